@@ -1,0 +1,29 @@
+#include "platform/system_settings.h"
+
+#include <QSettings>
+
+namespace {
+
+QSettings Store() {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Veyo"),
+                     QStringLiteral("NOSKA QTV"));
+}
+
+const char* const kPasswordKey = "defaults/password";
+const char* const kEncryptionKeyKey = "defaults/encryption_key";
+
+} // namespace
+
+QString DefaultPassword() {
+    return Store().value(kPasswordKey, QStringLiteral("vardo")).toString();
+}
+
+QString DefaultEncryptionKey() {
+    return Store().value(kEncryptionKeyKey, QStringLiteral("d4c7e2f90b")).toString();
+}
+
+void SetDefaultPassword(const QString& value) { Store().setValue(kPasswordKey, value); }
+
+void SetDefaultEncryptionKey(const QString& value) {
+    Store().setValue(kEncryptionKeyKey, value);
+}

@@ -1,0 +1,17 @@
+// Test entry: a QApplication on the offscreen platform (unless a display was asked for), the
+// settings kept away from the user's own, and the recording desktop installed.
+#include "tests/support/recording_desktop.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    InstallDesktop(std::make_unique<RecordingDesktop>());
+    return RUN_ALL_TESTS();
+}
