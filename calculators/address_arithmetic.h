@@ -1,0 +1,35 @@
+#pragma once
+// The octet and dotted-address routines that the calculators and the device editors share:
+// an integer power, an octet's decimal value and its eight binary digits, the AND of two octets
+// and of two dotted addresses, an offset written into the low octets of an address, and the
+// standard mask of a prefix length. They hold no state; conversions go through StrToInt, so a
+// bad number raises the usual ConversionError.
+
+#include <QString>
+#include <array>
+
+// base to the power exponent in wrapping 32-bit arithmetic; 1 for an exponent below 1.
+int PowerInt(int base, int exponent);
+
+// Binary digits that were read as a decimal integer (101 for the text "00000101") to their
+// value. Every digit counts with its own value at its place, so 12 gives 4; a negative number
+// raises ConversionError for its "-".
+int BinaryToDecimal(int digits);
+
+// The bit text of a value, most significant first, at least eight digits: 0 and negative
+// values give "00000000", values above 255 keep all their digits.
+QString DecimalToBinary(int value);
+
+// The decimal text of the AND of the first eight bit digits of each value ("150" for 300, 255).
+QString AndOctets(int a, int b);
+
+// The network address of a dotted address and a dotted mask, octet by octet. Each mask part is
+// converted before its address part; a part that is no whole number raises ConversionError.
+QString AndAddresses(const QString& address, const QString& mask);
+
+// Writes offset into the low octets of a dotted address (overwriting them, not adding); the
+// parts it keeps stay as written.
+QString OffsetAddress(const QString& address, int offset);
+
+// The mask of a prefix length given as its digits ("24" gives 255, 255, 255, 0).
+std::array<int, 4> PrefixToMask(const QString& prefixDigits);
