@@ -1,18 +1,38 @@
 #include "app/program_main.h"
 
+#include "app/about_box.h"
+#include "app/form1.h"
+#include "app/preview_form.h"
+
 #include <QApplication>
 
 TForm1* Form1 = nullptr;
 TAboutBox* AboutBox = nullptr;
 TPreviewForm* PreviewForm = nullptr;
 
-void CreateWindows() {}
-void DestroyWindows() {}
+void CreateWindows() {
+    Form1 = new TForm1();
+    AboutBox = new TAboutBox(Form1);
+    PreviewForm = new TPreviewForm();
+}
+
+void DestroyWindows() {
+    delete PreviewForm;
+    PreviewForm = nullptr;
+    delete Form1; // the About box goes with it
+    AboutBox = nullptr;
+    Form1 = nullptr;
+}
 
 int ProgramMain(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Veyo NOSKA QTV"));
+    QApplication::setOrganizationName(QStringLiteral("Veyo"));
+    QApplication::setQuitOnLastWindowClosed(false);
     CreateWindows();
+    // Closing the main window ends the program, whatever other window is shown.
+    QObject::connect(Form1, &TForm1::Closed, &app, &QApplication::quit);
+    Form1->show();
     const int rc = QApplication::exec();
     DestroyWindows();
     return rc;

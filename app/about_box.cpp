@@ -1,0 +1,101 @@
+#include "app/about_box.h"
+
+#include "app/program_main.h"
+#include "platform/caption_strip.h"
+#include "platform/guard.h"
+#include "resources/pictures.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+MarqueeLine::MarqueeLine(const QString& text, QWidget* parent)
+    : QWidget(parent), text_(text), timer_(new QTimer(this)) {
+    timer_->setInterval(30);
+    connect(timer_, &QTimer::timeout, this, &MarqueeLine::Step);
+    timer_->start();
+}
+
+void MarqueeLine::Step() {
+    x_ -= 2;
+    if (x_ < -fontMetrics().horizontalAdvance(text_))
+        x_ = width();
+    update();
+}
+
+void MarqueeLine::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(WindowColours::Strip());
+    painter.drawText(QRect(x_, 0, width() * 2, height()), Qt::AlignVCenter | Qt::AlignLeft, text_);
+}
+
+TAboutBox::TAboutBox(QWidget* parent) : BorderlessDialog(parent) {
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("About Veyo NOSKA QTV"));
+    setModal(true);
+    setFixedSize(449, 313);
+
+    Label_About = new CaptionStrip(QStringLiteral("About Veyo NOSKA QTV"), this);
+    Label_About->setObjectName(QStringLiteral("Label_About"));
+    Label_About->setGeometry(9, 8, 432, 17);
+    xButton = MakeCaptionButton(QStringLiteral("x"), QStringLiteral("Close"), this);
+    xButton->setObjectName(QStringLiteral("xButton"));
+    xButton->setGeometry(425, 9, 15, 15);
+
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setGeometry(8, 32, 433, 153);
+    auto* icon = new QLabel(panel);
+    icon->setObjectName(QStringLiteral("ProgramIcon"));
+    icon->setPixmap(RouterPicture(QSize(96, 96)));
+    icon->setGeometry(12, 12, 96, 96);
+    ProductName = new QLabel(QStringLiteral("Veyo NOSKA QTV v.5"), panel);
+    ProductName->setObjectName(QStringLiteral("ProductName"));
+    QFont big = ProductName->font();
+    big.setBold(true);
+    big.setPixelSize(20);
+    ProductName->setFont(big);
+    ProductName->setGeometry(124, 24, 300, 30);
+    Version = new QLabel(panel);
+    Version->setObjectName(QStringLiteral("Version"));
+    Version->setGeometry(124, 58, 300, 20);
+    auto* notice1 = new QLabel(QStringLiteral("Configuration scripts for Cisco IOS devices"), panel);
+    notice1->setGeometry(12, 112, 410, 16);
+    auto* notice2 = new QLabel(QStringLiteral("Copyright (c) Veyo CORP. All rights reserved."), panel);
+    notice2->setGeometry(12, 130, 410, 16);
+
+    auto* logo = new QLabel(this);
+    logo->setObjectName(QStringLiteral("Logo_Image"));
+    logo->setScaledContents(true);
+    logo->setPixmap(BannerPicture(QSize(433, 57)));
+    logo->setGeometry(8, 200, 433, 57);
+
+    Label_Credits = new QLabel(QStringLiteral("Credits:"), this);
+    Label_Credits->setObjectName(QStringLiteral("Label_Credits"));
+    Label_Credits->setGeometry(8, 270, 54, 18);
+    VrScrollText1 = new MarqueeLine(QStringLiteral("Vantoli"), this);
+    VrScrollText1->setObjectName(QStringLiteral("VrScrollText1"));
+    VrScrollText1->setGeometry(63, 269, 162, 18);
+
+    OkButton = new QPushButton(QStringLiteral("&Ok"), this);
+    OkButton->setObjectName(QStringLiteral("OkButton"));
+    OkButton->setGeometry(366, 270, 75, 22);
+    OkButton->setDefault(true);
+
+    connect(OkButton, &QPushButton::clicked, this, Guard(this, &TAboutBox::OkButtonClick));
+    connect(xButton, &QPushButton::clicked, this, Guard(this, &TAboutBox::xButtonClick));
+}
+
+void TAboutBox::OkButtonClick() { accept(); }
+
+void TAboutBox::xButtonClick() { reject(); }
+
+// However the box closes, the main window is made visible again.
+void TAboutBox::done(int result) {
+    BorderlessDialog::done(result);
+    if (QWidget* main = parentWidget() ? parentWidget()->window() : nullptr)
+        main->setVisible(true);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The About box: modal, borderless, with the product's name and the maker's name scrolling
+// along the credits line.
+
+#include "platform/borderless_window.h"
+
+class CaptionStrip;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+// One line of text moving from right to left in steps of 2 pixels, on its own timer.
+class MarqueeLine : public QWidget {
+    Q_OBJECT
+public:
+    MarqueeLine(const QString& text, QWidget* parent);
+    QString text() const { return text_; }
+    void Step();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString text_;
+    int x_ = 0;
+    QTimer* timer_;
+};
+
+class TAboutBox : public BorderlessDialog {
+    Q_OBJECT
+
+public:
+    explicit TAboutBox(QWidget* parent = nullptr);
+
+    void OkButtonClick();
+    void xButtonClick();
+
+    CaptionStrip* Label_About;
+    QPushButton* xButton;
+    QLabel* ProductName;
+    QLabel* Version;
+    QLabel* Label_Credits;
+    MarqueeLine* VrScrollText1;
+    QPushButton* OkButton;
+
+protected:
+    void done(int result) override;
+};

@@ -1,0 +1,169 @@
+#pragma once
+// The main window: the borderless frame with its caption strip, tool bar, banner and header,
+// the 22 view panels of the device sections, calculators and saved-files register (one shown
+// at a time), the section tab bar with Preview and Save, the delayed close and the state the
+// shell owns. The section panels own their controls and handlers; this window wires the views
+// and the few refreshes that cross panels.
+
+#include "devices/editor_state.h"
+#include "platform/borderless_window.h"
+
+#include <QStringList>
+#include <memory>
+
+class CaptionStrip;
+class DeviceScriptSource;
+class HostnameControls;
+class QLabel;
+class QMenu;
+class QAction;
+class QPushButton;
+class QSystemTrayIcon;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class RouterInterfacesPanel;
+class RouterSecurityPanel;
+class SectionTabBar;
+
+class TForm1 : public BorderlessWindow {
+    Q_OBJECT
+
+public:
+    TForm1();
+    ~TForm1() override;
+
+    // Start-up, run once by the constructor.
+    void FormCreate();
+
+    void SetHeaderCaption(const QString& text);
+    void ShowMessageBox(const QString& text);
+    void ShowDeviceButtons(bool show);
+    void SetDeviceMode(bool active);
+    QString AppFolderPath() const;
+
+    // Caption strip and close.
+    void xButtonClick();
+    void xminButtonClick();
+    void aButtonClick();
+    void Timer1Timer();
+    void ToolButton5Click();
+
+    // View commands.
+    void N2101021Click();
+    void ANDIPSM1Click();
+    void SUBNETting1Click();
+    void VLSM1Click();
+    void ToolButton2Click();
+    void Router1Click();
+    void AccessPoint1Click();
+    void Switch1Click();
+
+    // Section tabs.
+    void SetDeviceTabs(const QString& device);
+    void TabBar_DeviceSectionsClick();
+
+    // Keys: sees every key of the main window before the focused control, consumes none.
+    void FormKeyDown(int key, Qt::KeyboardModifiers shift, bool keypad);
+    // The section that Ctrl+Tab (forward) or Ctrl+Shift+Tab goes to from start.
+    static int NextSection(const QString& device, int start, bool forward);
+
+    // Script.
+    void Button_PreviewClick();
+    void Button_SaveClick();
+
+    // The 22 view panels in their fixed order.
+    QList<QWidget*> ViewPanels() const;
+    // The six section panels of a device ("router", "ap", "switch"; the switch has five).
+    QList<QWidget*> SectionPanels(const QString& device) const;
+
+    CaptionStrip* Label_Form;
+    QPushButton* aButton;
+    QPushButton* xminButton;
+    QPushButton* xButton;
+    QToolBar* ToolBar1;
+    QToolButton* ToolButton1;
+    QToolButton* ToolButton2;
+    QToolButton* ToolButton3;
+    QToolButton* ToolButton5;
+    QMenu* PM_Configure;
+    QAction* Router1;
+    QAction* AccessPoint1;
+    QAction* Switch1;
+    QMenu* PM_Calculator;
+    QAction* N2101021;
+    QAction* ANDIPSM1;
+    QAction* SUBNETting1;
+    QAction* VLSM1;
+    QLabel* Image_Logo;
+    QLabel* Label_Header;
+    SectionTabBar* TabBar_DeviceSections;
+    QPushButton* Button_Preview;
+    QPushButton* Button_Save;
+    QTimer* Timer1;
+    QSystemTrayIcon* TrayIcon = nullptr;
+
+    RouterInterfacesPanel* Panel_Router_Interfaces;
+    QWidget* Panel_Router_RoutingProtocols;
+    RouterSecurityPanel* Panel_Router_Security;
+    QWidget* Panel_Router_ACLs;
+    QWidget* Panel_Routes;
+    QWidget* Panel_OTH;
+    QWidget* Panel_AP_Interfaces;
+    QWidget* Panel_AP_SSID;
+    QWidget* Panel_AP_Authentication;
+    QWidget* Panel_AP_ACLs;
+    QWidget* Panel_AP_Encryption;
+    QWidget* Panel_AP_OTH;
+    QWidget* Panel_Switch_Interfaces;
+    QWidget* Panel_Switch_VLANs;
+    QWidget* Panel_Switch_VTPDomain;
+    QWidget* Panel_Switch_TRUNK;
+    QWidget* Panel_Switch_OTH;
+    QWidget* Panel_Save;
+    QWidget* Panel_Calc_Bin2Dec;
+    QWidget* Panel_AND;
+    QWidget* Panel_Subneting;
+    QWidget* Panel_VLSM;
+
+    HostnameControls* AP_Hostname;
+    HostnameControls* Switch_Hostname;
+
+    // State the shell owns.
+    QString CloseRequest;
+    QString AppDir;
+    bool DeviceButtonsShown = false;
+    bool DeviceMode = false;
+    QString CurrentDevice;
+    int RouterSection = 0;
+    int APSection = 0;
+    int SwitchSection = 0;
+    QStringList ScriptLines;
+    EditorState State;
+
+Q_SIGNALS:
+    // The window has closed; the program ends.
+    void Closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildFrame();
+    void BuildPanels();
+    void BuildMenus();
+    QWidget* NewPanel(const char* name);
+    void ShowOnlyPanel(QWidget* panel);
+    void ShowViewCommand(const QString& header, QWidget* panel, bool deviceMode);
+    void ShowDevice(const QString& header, QWidget* panel, const QString& device, int section);
+    void StepSection(bool forward);
+    // Enter in the first binary octet of the converter; the calculators panel answers it.
+    void EnterKeyDown() {}
+    void ShowSection(int& remembered, int tab, const QString& header, QWidget* panel,
+                     const QString& device);
+
+    std::unique_ptr<DeviceScriptSource> routerScript_;
+    std::unique_ptr<DeviceScriptSource> apScript_;
+    std::unique_ptr<DeviceScriptSource> switchScript_;
+};

@@ -1,0 +1,270 @@
+#include "devices/router/router_interfaces_panel.h"
+
+#include "calculators/address_arithmetic.h"
+#include "devices/checked_list.h"
+#include "devices/editor_state.h"
+#include "devices/hostname_controls.h"
+#include "platform/combo_value.h"
+#include "platform/conversions.h"
+#include "platform/guard.h"
+#include "platform/ip_address_edit.h"
+#include "platform/labeled_edit.h"
+#include "resources/pictures.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+QStringList NumberItems(int count) {
+    QStringList items;
+    for (int i = 0; i < count; ++i)
+        items << QString::number(i);
+    return items;
+}
+
+template <typename W>
+W* Named(W* widget, const char* name) {
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+} // namespace
+
+RouterInterfacesPanel::RouterInterfacesPanel(EditorState& state, QWidget* parent)
+    : QWidget(parent), state_(state) {
+    Hostname_Router = new HostnameControls(QStringLiteral("LE_Hostname_Router"),
+                                           QStringLiteral("CB_Enable"), this);
+    Hostname_Router->setGeometry(12, 10, 330, 24);
+    LE_Hostname_Router = Hostname_Router->Edit();
+    CB_Enable = Hostname_Router->EnableBox();
+
+    CB_InterfaceType = Named(new QComboBox(this), "CB_InterfaceType");
+    CB_InterfaceType->addItems({QStringLiteral("Loopback"), QStringLiteral("Serial"),
+                                QStringLiteral("Ethernet"), QStringLiteral("FastEthernet")});
+    CB_InterfaceType->setGeometry(12, 46, 110, 24);
+
+    CB_InterfaceNumber = Named(new QComboBox(this), "CB_InterfaceNumber");
+    CB_InterfaceNumber->addItems(NumberItems(10));
+    CB_InterfaceNumber->setGeometry(128, 46, 56, 24);
+
+    auto* ipLabel = new QLabel(QStringLiteral("IP: "), this);
+    ipLabel->setGeometry(196, 46, 22, 24);
+    ConfigRouter_IP = Named(new IPAddressEdit(this), "ConfigRouter_IP");
+    ConfigRouter_IP->setGeometry(218, 46, 150, 24);
+
+    auto* smLabel = new QLabel(QStringLiteral("SM:"), this);
+    smLabel->setGeometry(380, 46, 24, 24);
+    ConfigRouter_SM = Named(new IPAddressEdit(this), "ConfigRouter_SM");
+    ConfigRouter_SM->setGeometry(406, 46, 150, 24);
+    ConfigRouter_SM->setText(QStringLiteral("255.0.0.0"));
+
+    CB_ConfigRouter_SM = Named(new QComboBox(this), "CB_ConfigRouter_SM");
+    for (int p = 8; p <= 32; ++p)
+        CB_ConfigRouter_SM->addItem(QStringLiteral("/%1").arg(p));
+    CB_ConfigRouter_SM->setGeometry(562, 46, 60, 24);
+
+    GB_DTEDCE = Named(new QGroupBox(this), "GB_DTEDCE");
+    GB_DTEDCE->setGeometry(12, 76, 172, 34);
+    RB_DTE = Named(new QRadioButton(QStringLiteral("DTE"), GB_DTEDCE), "RB_DTE");
+    RB_DTE->setGeometry(10, 8, 60, 20);
+    RB_DTE->setChecked(true);
+    RB_DCE = Named(new QRadioButton(QStringLiteral("DCE"), GB_DTEDCE), "RB_DCE");
+    RB_DCE->setGeometry(90, 8, 60, 20);
+
+    Label_ClockRate = Named(new QLabel(QStringLiteral("CR:"), this), "Label_ClockRate");
+    Label_ClockRate->setToolTip(QStringLiteral("Clock Rate"));
+    Label_ClockRate->setGeometry(196, 82, 24, 24);
+    CB_ClockRate = Named(new QComboBox(this), "CB_ClockRate");
+    CB_ClockRate->addItems({QStringLiteral(" 56000"), QStringLiteral(" 64000")});
+    CB_ClockRate->setGeometry(222, 82, 90, 24);
+
+    LE_Description = Named(new LabeledEdit(QStringLiteral("Description:"), this), "LE_Description");
+    LE_Description->setText(DescriptionPlaceholder());
+    LE_Description->setGeometry(12, 118, 400, 24);
+
+    CB_NoShut = Named(new QCheckBox(QStringLiteral("no shut"), this), "CB_NoShut");
+    CB_NoShut->setGeometry(424, 118, 80, 24);
+
+    Button_AddInterface =
+        Named(new QPushButton(QStringLiteral("Add Interface"), this), "Button_AddInterface");
+    Button_AddInterface->setGeometry(516, 118, 106, 24);
+    Button_AddInterface->setEnabled(false);
+
+    LV_Interfaces = new CheckedList(
+        QStringLiteral("LV_Interfaces"),
+        {QStringLiteral("int"), QStringLiteral("IP"), QStringLiteral("SM"), QStringLiteral("Speed"),
+         QStringLiteral("Description"), QString()},
+        this);
+    LV_Interfaces->SetColumnWidths({60, 100, 100, 55, 130});
+    LV_Interfaces->setGeometry(12, 152, 560, 238);
+    LV_Interfaces->SetDeleteItem(QStringLiteral("PopupMenu_Interface"),
+                                 QStringLiteral("DeleteInterface1"),
+                                 QStringLiteral("Delete Interface"),
+                                 QStringLiteral("You MUST select an interface to delete it !"));
+    const QString sampleMask = QStringLiteral("255.255.255.0");
+    for (const auto& [name, ip] :
+         {std::pair{"l0", "1.1.1.1"}, {"l1", "2.2.2.2"}, {"s0", "156.36.32.2"},
+          {"s1", "156.32.35.36"}, {"e0", "10.20.30.2"}})
+        LV_Interfaces->AddRow({QLatin1String(name), QLatin1String(ip), sampleMask, QString(),
+                               QString(), QString()});
+
+    Button_CheckAll = Named(new QPushButton(QStringLiteral("Check All"), this), "Button_CheckAll");
+    Button_CheckAll->setGeometry(582, 152, 92, 24);
+    Button_UncheckAll =
+        Named(new QPushButton(QStringLiteral("Uncheck All"), this), "Button_UncheckAll");
+    Button_UncheckAll->setGeometry(582, 182, 92, 24);
+
+    Image_Router = Named(new QLabel(this), "Image_Router");
+    Image_Router->setToolTip(QStringLiteral("Router 2600"));
+    Image_Router->setPixmap(RouterPicture(QSize(92, 92)));
+    Image_Router->setGeometry(582, 250, 92, 92);
+
+    using P = RouterInterfacesPanel;
+    connect(CB_InterfaceType, &QComboBox::activated, this, Guard(this, &P::CB_InterfaceTypeChange));
+    connect(RB_DCE, &QRadioButton::clicked, this, Guard(this, &P::RB_DCEClick));
+    connect(RB_DTE, &QRadioButton::clicked, this, Guard(this, &P::RB_DTEClick));
+    connect(CB_ClockRate, &QComboBox::activated, this, Guard(this, &P::CB_ClockRateChange));
+    connect(CB_ConfigRouter_SM, &QComboBox::activated, this,
+            Guard(this, &P::CB_ConfigRouter_SMChange));
+    connect(ConfigRouter_IP, &IPAddressEdit::Changed, this, Guard(this, &P::ConfigRouter_IPChange));
+    connect(ConfigRouter_SM, &IPAddressEdit::Changed, this, Guard(this, &P::ConfigRouter_SMChange));
+    connect(LE_Description, &LabeledEdit::TextChanged, this,
+            Guard(this, &P::LE_DescriptionChange));
+    connect(LE_Description, &LabeledEdit::LabelClicked, this,
+            Guard(this, &P::LE_DescriptionSubLabelClick));
+    connect(CB_NoShut, &QCheckBox::clicked, this, Guard(this, &P::CB_NoShutClick));
+    connect(Button_AddInterface, &QPushButton::clicked, this,
+            Guard(this, &P::Button_AddInterfaceClick));
+    connect(Button_CheckAll, &QPushButton::clicked, this, Guard(this, &P::Button_CheckAllClick));
+    connect(Button_UncheckAll, &QPushButton::clicked, this,
+            Guard(this, &P::Button_UncheckAllClick));
+
+    ShowDTEDCE(false);
+    ShowClockRate(false);
+}
+
+std::optional<QString> RouterInterfacesPanel::Hostname() const {
+    return Hostname_Router->Hostname();
+}
+
+QList<RouterInterfaceRow> RouterInterfacesPanel::CheckedInterfaces() const {
+    QList<RouterInterfaceRow> rows;
+    for (const QStringList& cells : LV_Interfaces->CheckedRows())
+        rows << RouterInterfaceRow::fromCells(cells);
+    return rows;
+}
+
+void RouterInterfacesPanel::CB_InterfaceTypeChange() {
+    const QString type = CB_InterfaceType->currentText();
+    QStringList numbers;
+    if (type == QLatin1String("Loopback"))
+        numbers = NumberItems(10);
+    else if (type == QLatin1String("Serial"))
+        numbers = NumberItems(2);
+    else if (type == QLatin1String("Ethernet"))
+        numbers = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0/0")};
+    else if (type == QLatin1String("FastEthernet"))
+        numbers = {QStringLiteral("0/0"), QStringLiteral("0/1"), QStringLiteral("1/0"),
+                   QStringLiteral("2/0")};
+    else
+        return;
+    state_.InterfaceType = type.toLower();
+    CB_InterfaceNumber->clear();
+    CB_InterfaceNumber->addItems(numbers);
+    SetSerialMode(type == QLatin1String("Serial"));
+    CB_InterfaceNumber->setCurrentIndex(0);
+}
+
+void RouterInterfacesPanel::SetSerialMode(bool serial) {
+    if (SerialMode == serial)
+        return;
+    SerialMode = serial;
+    ShowDTEDCE(SerialMode);
+    if (DCEMode)
+        ShowClockRate(SerialMode);
+}
+
+void RouterInterfacesPanel::ShowDTEDCE(bool show) {
+    GB_DTEDCE->setVisible(show);
+    GB_DTEDCE->setEnabled(show);
+}
+
+void RouterInterfacesPanel::ShowClockRate(bool show) {
+    for (QWidget* w : {static_cast<QWidget*>(Label_ClockRate), static_cast<QWidget*>(CB_ClockRate)}) {
+        w->setVisible(show);
+        w->setEnabled(show);
+    }
+}
+
+void RouterInterfacesPanel::RB_DCEClick() {
+    ShowClockRate(true);
+    DCEMode = true;
+}
+
+void RouterInterfacesPanel::RB_DTEClick() {
+    ShowClockRate(false);
+    DCEMode = false;
+}
+
+void RouterInterfacesPanel::CB_ClockRateChange() {
+    state_.InterfaceClockRate = DCEMode ? ComboItemValue(CB_ClockRate) : QString();
+}
+
+void RouterInterfacesPanel::CB_ConfigRouter_SMChange() {
+    state_.PrefixLength = ComboItemValue(CB_ConfigRouter_SM);
+    if (StrToInt(state_.PrefixLength) >= 8)
+        ConfigRouter_SM->setOctets(PrefixToMask(state_.PrefixLength));
+}
+
+void RouterInterfacesPanel::ConfigRouter_IPChange() { UpdateAddButton(); }
+
+void RouterInterfacesPanel::ConfigRouter_SMChange() { UpdateAddButton(); }
+
+void RouterInterfacesPanel::UpdateAddButton() {
+    Button_AddInterface->setEnabled(ConfigRouter_IP->value() != 0 && ConfigRouter_SM->value() != 0);
+}
+
+void RouterInterfacesPanel::LE_DescriptionChange() {
+    if (!LE_Description->text().isEmpty()) {
+        state_.InterfaceDescription = LE_Description->text();
+        return;
+    }
+    LE_Description->setText(DescriptionPlaceholder());
+    state_.InterfaceDescription.clear();
+}
+
+void RouterInterfacesPanel::LE_DescriptionSubLabelClick() { LE_Description->setText(QString()); }
+
+void RouterInterfacesPanel::CB_NoShutClick() { InterfaceNoShut = CB_NoShut->isChecked(); }
+
+void RouterInterfacesPanel::Button_AddInterfaceClick() {
+    state_.InterfaceType = CB_InterfaceType->currentText().toLower();
+    state_.InterfaceNumber = CB_InterfaceNumber->currentText();
+    state_.InterfaceIP = ConfigRouter_IP->text();
+    state_.InterfaceMask = ConfigRouter_SM->text();
+    // The row's description is this edit's own text; the placeholder is no description.
+    const QString description = LE_Description->text() == DescriptionPlaceholder()
+                                    ? QString()
+                                    : LE_Description->text();
+    // A serial DCE link records the rate the combo shows, picked or not.
+    const QString clockRate = SerialMode && DCEMode ? ComboItemValue(CB_ClockRate) : QString();
+    if (SerialMode && DCEMode)
+        state_.InterfaceClockRate = clockRate;
+    RouterInterfaceRow row;
+    row.name = state_.InterfaceType.left(1) + state_.InterfaceNumber;
+    row.ip = state_.InterfaceIP;
+    row.mask = state_.InterfaceMask;
+    row.clockRate = clockRate;
+    row.description = description;
+    row.noShut = InterfaceNoShut ? QStringLiteral("no shut") : QString();
+    LV_Interfaces->AddRow(row.cells());
+}
+
+void RouterInterfacesPanel::Button_CheckAllClick() { LV_Interfaces->CheckAll(); }
+
+void RouterInterfacesPanel::Button_UncheckAllClick() { LV_Interfaces->UncheckAll(); }

@@ -1,0 +1,99 @@
+#include "platform/checked_list_view.h"
+
+#include <QHeaderView>
+
+CheckedListView::CheckedListView(const QStringList& columns, bool checkBoxes, QWidget* parent)
+    : QTreeWidget(parent), checkBoxes_(checkBoxes) {
+    setColumnCount(int(columns.size()));
+    setHeaderLabels(columns);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSortingEnabled(false);
+    header()->setSectionsClickable(false);
+    header()->setSectionsMovable(false);
+    header()->setStretchLastSection(true);
+    // Grid lines between cells and rows.
+    setStyleSheet(QStringLiteral(
+        "QTreeView::item { border-right: 1px solid #d4d4d4; border-bottom: 1px solid #d4d4d4; }"));
+
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection& selected, const QItemSelection& deselected) {
+                for (const QModelIndex& index : deselected.indexes())
+                    if (index.column() == 0)
+                        Q_EMIT RowSelected(index.row(), false);
+                for (const QModelIndex& index : selected.indexes())
+                    if (index.column() == 0)
+                        Q_EMIT RowSelected(index.row(), true);
+            });
+    connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
+        if (column == 0 && checkBoxes_)
+            Q_EMIT RowCheckChanged(indexOfTopLevelItem(item));
+    });
+}
+
+int CheckedListView::AddRow(const QStringList& cells, bool checked) {
+    auto* item = new QTreeWidgetItem();
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable |
+                   (checkBoxes_ ? Qt::ItemIsUserCheckable : Qt::NoItemFlags));
+    for (int c = 0; c < cells.size(); ++c)
+        item->setText(c, cells.at(c));
+    if (checkBoxes_)
+        item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+    addTopLevelItem(item);
+    return topLevelItemCount() - 1;
+}
+
+QStringList CheckedListView::RowCells(int row) const {
+    QStringList cells;
+    const QTreeWidgetItem* item = topLevelItem(row);
+    if (!item)
+        return cells;
+    for (int c = 0; c < columnCount(); ++c)
+        cells << item->text(c);
+    return cells;
+}
+
+bool CheckedListView::IsChecked(int row) const {
+    const QTreeWidgetItem* item = topLevelItem(row);
+    return item && checkBoxes_ && item->checkState(0) == Qt::Checked;
+}
+
+void CheckedListView::SetChecked(int row, bool checked) {
+    if (QTreeWidgetItem* item = topLevelItem(row); item && checkBoxes_)
+        item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+}
+
+void CheckedListView::DeleteRow(int row) { delete takeTopLevelItem(row); }
+
+void CheckedListView::ClearRows() { clear(); }
+
+int CheckedListView::SelectedRow() const {
+    const QList<QTreeWidgetItem*> items = selectedItems();
+    return items.isEmpty() ? -1 : indexOfTopLevelItem(items.constFirst());
+}
+
+void CheckedListView::SelectRow(int row) {
+    if (QTreeWidgetItem* item = topLevelItem(row))
+        setCurrentItem(item);
+    else
+        clearSelection();
+}
+
+QList<QStringList> CheckedListView::CheckedRows() const {
+    QList<QStringList> rows;
+    for (int r = 0; r < RowCount(); ++r)
+        if (IsChecked(r))
+            rows << RowCells(r);
+    return rows;
+}
+
+void CheckedListView::SetColumnWidths(const QList<int>& widths) {
+    for (int c = 0; c < widths.size(); ++c)
+        if (widths.at(c) > 0)
+            setColumnWidth(c, widths.at(c));
+}

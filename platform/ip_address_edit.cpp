@@ -1,0 +1,109 @@
+#include "platform/ip_address_edit.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+
+namespace {
+
+// Accepts up to three digits of a value from 0 to 255.
+class OctetValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        if (input.isEmpty())
+            return Acceptable;
+        if (input.size() > 3)
+            return Invalid;
+        for (QChar c : input)
+            if (!c.isDigit() || c.unicode() > 127)
+                return Invalid;
+        return input.toInt() <= 255 ? Acceptable : Invalid;
+    }
+};
+
+} // namespace
+
+IPAddressEdit::IPAddressEdit(QWidget* parent) : QWidget(parent) {
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(2, 0, 2, 0);
+    layout->setSpacing(0);
+    for (int i = 0; i < 4; ++i) {
+        auto* field = new QLineEdit(this);
+        field->setObjectName(QStringLiteral("octet%1").arg(i + 1));
+        field->setFrame(false);
+        field->setAlignment(Qt::AlignCenter);
+        field->setValidator(new OctetValidator(field));
+        field->setText(QStringLiteral("0"));
+        field->installEventFilter(this);
+        connect(field, &QLineEdit::textChanged, this, [this] { Q_EMIT Changed(); });
+        connect(field, &QLineEdit::textEdited, this, [this, i](const QString& text) {
+            if (text.size() == 3 && i < 3) {
+                fields_[i + 1]->setFocus();
+                fields_[i + 1]->selectAll();
+            }
+        });
+        fields_[i] = field;
+        layout->addWidget(field, 1);
+        if (i < 3)
+            layout->addWidget(new QLabel(QStringLiteral("."), this));
+    }
+    setFocusProxy(fields_[0]);
+}
+
+QString IPAddressEdit::text() const {
+    return QStringLiteral("%1.%2.%3.%4").arg(octet(0)).arg(octet(1)).arg(octet(2)).arg(octet(3));
+}
+
+void IPAddressEdit::setText(const QString& dotted) {
+    const QStringList parts = dotted.split(QLatin1Char('.'));
+    for (int i = 0; i < 4; ++i)
+        setOctet(i, i < parts.size() ? parts.at(i).trimmed().toInt() : 0);
+}
+
+quint32 IPAddressEdit::value() const {
+    quint32 v = 0;
+    for (int i = 0; i < 4; ++i)
+        v = (v << 8) | quint32(octet(i));
+    return v;
+}
+
+int IPAddressEdit::octet(int index) const { return fields_[index]->text().toInt(); }
+
+void IPAddressEdit::setOctet(int index, int value) {
+    const QString text = QString::number(qBound(0, value, 255));
+    if (fields_[index]->text() != text)
+        fields_[index]->setText(text);
+}
+
+void IPAddressEdit::setOctets(const std::array<int, 4>& octets) {
+    for (int i = 0; i < 4; ++i)
+        setOctet(i, octets[i]);
+}
+
+// A "." moves on to the next octet; Backspace in an empty field moves back.
+bool IPAddressEdit::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    for (int i = 0; i < 4; ++i) {
+        if (watched != fields_[i])
+            continue;
+        if (key->text() == QLatin1String(".") && i < 3) {
+            fields_[i + 1]->setFocus();
+            fields_[i + 1]->selectAll();
+            return true;
+        }
+        if (key->key() == Qt::Key_Backspace && fields_[i]->text().isEmpty() && i > 0) {
+            fields_[i - 1]->setFocus();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,24 @@
+#include "platform/section_tab_bar.h"
+
+#include <QMouseEvent>
+
+SectionTabBar::SectionTabBar(QWidget* parent) : QTabBar(parent) {
+    setShape(QTabBar::RoundedSouth);
+    setTabsClosable(false);
+    setExpanding(false);
+    setDrawBase(false);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+bool SectionTabBar::SelectTab(int index) {
+    if (index < 0 || index >= count() || !isTabEnabled(index))
+        return false;
+    setCurrentIndex(index);
+    return true;
+}
+
+void SectionTabBar::mouseReleaseEvent(QMouseEvent* event) {
+    QTabBar::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton)
+        Q_EMIT Clicked();
+}

@@ -1,0 +1,113 @@
+#include "resources/pictures.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+const QColor kDeepBlue(0x00, 0x59, 0xB3);
+const QColor kLightBlue(0xC1, 0xE0, 0xFF);
+const QColor kMidBlue(0x51, 0xA8, 0xFF);
+
+// The router puck: a flat cylinder with four arrows on its top.
+void DrawRouter(QPainter& p, const QRectF& r) {
+    const qreal h = r.height() * 0.28;
+    const QRectF top(r.left(), r.center().y() - h, r.width(), h * 1.2);
+    QPainterPath body;
+    body.moveTo(top.left(), top.center().y());
+    body.lineTo(top.left(), top.center().y() + h);
+    body.arcTo(QRectF(top.left(), top.top() + h, top.width(), top.height()), 180, 180);
+    body.lineTo(top.right(), top.center().y());
+    body.closeSubpath();
+    p.setPen(QPen(kDeepBlue.darker(130), 1.5));
+    p.setBrush(kDeepBlue);
+    p.drawPath(body);
+    p.setBrush(kMidBlue);
+    p.drawEllipse(top);
+    p.setPen(QPen(Qt::white, qMax<qreal>(1.5, r.width() / 40), Qt::SolidLine, Qt::RoundCap));
+    const QPointF c = top.center();
+    const qreal dx = top.width() * 0.32, dy = top.height() * 0.3;
+    for (const auto& [sx, sy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+        const QPointF tip(c.x() + sx * dx, c.y() + sy * dy);
+        const QPointF base(c.x() + sx * dx * 0.3, c.y() + sy * dy * 0.3);
+        p.drawLine(base, tip);
+    }
+}
+
+} // namespace
+
+QPixmap BannerPicture(const QSize& size) {
+    QPixmap pixmap(size);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, size.width(), 0);
+    g.setColorAt(0, kDeepBlue);
+    g.setColorAt(0.65, kMidBlue);
+    g.setColorAt(1, kLightBlue);
+    p.fillRect(pixmap.rect(), g);
+    // A faint network of links behind the name.
+    p.setPen(QPen(QColor(255, 255, 255, 60), 1));
+    const int h = size.height();
+    const QList<QPointF> nodes = {{size.width() * 0.55, h * 0.25}, {size.width() * 0.66, h * 0.7},
+                                  {size.width() * 0.78, h * 0.3}, {size.width() * 0.9, h * 0.65},
+                                  {size.width() * 0.97, h * 0.2}};
+    for (int i = 0; i + 1 < nodes.size(); ++i)
+        p.drawLine(nodes[i], nodes[i + 1]);
+    p.setBrush(QColor(255, 255, 255, 110));
+    for (const QPointF& n : nodes)
+        p.drawEllipse(n, 3.5, 3.5);
+    DrawRouter(p, QRectF(14, h * 0.14, h * 0.9, h * 0.72));
+    QFont f(QStringLiteral("Sans Serif"));
+    f.setBold(true);
+    f.setPixelSize(int(h * 0.42));
+    p.setFont(f);
+    p.setPen(QColor(0xDD, 0xEE, 0xFF));
+    p.drawText(QRectF(h + 16, 0, size.width(), h * 0.66), Qt::AlignLeft | Qt::AlignBottom,
+               QStringLiteral("NOSKA QTV"));
+    f.setBold(false);
+    f.setPixelSize(int(h * 0.17));
+    p.setFont(f);
+    p.drawText(QRectF(h + 18, h * 0.66, size.width(), h * 0.3), Qt::AlignLeft | Qt::AlignTop,
+               QStringLiteral("Cisco IOS scripts for routers, access points and switches"));
+    return pixmap;
+}
+
+QPixmap RouterPicture(const QSize& size) {
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    DrawRouter(p, QRectF(4, 4, size.width() - 8, size.height() - 8));
+    return pixmap;
+}
+
+QIcon ProgramIcon() { return QIcon(RouterPicture(QSize(64, 64))); }
+
+QIcon ToolGlyph(const QString& which) {
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kDeepBlue, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (which == QLatin1String("configure")) {
+        DrawRouter(p, QRectF(2, 4, 28, 24));
+    } else if (which == QLatin1String("saved")) {
+        p.setBrush(kLightBlue);
+        p.drawRect(QRectF(6, 4, 20, 24));
+        for (int y = 10; y <= 22; y += 6)
+            p.drawLine(10, y, 22, y);
+    } else if (which == QLatin1String("calculator")) {
+        p.setBrush(kLightBlue);
+        p.drawRoundedRect(QRectF(6, 3, 20, 26), 3, 3);
+        p.drawRect(QRectF(9, 6, 14, 6));
+        for (int y = 16; y <= 24; y += 6)
+            for (int x = 11; x <= 21; x += 5)
+                p.drawPoint(x, y);
+    } else if (which == QLatin1String("close")) {
+        p.setPen(QPen(QColor(0xB3, 0x1E, 0x00), 3.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(9, 9, 23, 23);
+        p.drawLine(23, 9, 9, 23);
+    }
+    return QIcon(pixmap);
+}
