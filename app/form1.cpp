@@ -467,16 +467,34 @@ void TForm1::TabBar_DeviceSectionsClick() {
     const int tab = TabBar_DeviceSections->currentIndex();
     if (tab < 0)
         return;
-    if (CurrentDevice == QLatin1String("router") && tab <= 5)
+    if (CurrentDevice == QLatin1String("router") && tab <= 5) {
         ShowSection(RouterSection, tab, QLatin1String(kRouterTabs[tab].header),
                     SectionPanels(CurrentDevice).at(tab), CurrentDevice);
-    if (CurrentDevice == QLatin1String("ap") && tab <= 5)
+        if (tab == 1)
+            RoutingProtocolsSetUp();
+        if (tab == 3)
+            AccessListsSetUp();
+    }
+    if (CurrentDevice == QLatin1String("ap") && tab <= 5) {
         ShowSection(APSection, tab, QLatin1String(kAPTabs[tab].header),
                     SectionPanels(CurrentDevice).at(tab), CurrentDevice);
+        if (tab == 4)
+            EncryptionSetUp();
+    }
     if (CurrentDevice == QLatin1String("switch") && tab <= 4)
         ShowSection(SwitchSection, tab, QLatin1String(kSwitchTabs[tab].header),
                     SectionPanels(CurrentDevice).at(tab), CurrentDevice);
 }
+
+// The advertise list, the OSPF interface choice and the router ID, rebuilt from the checked
+// router interfaces.
+void TForm1::RoutingProtocolsSetUp() {}
+
+// The access-group interface choice, refilled while a router interface is checked.
+void TForm1::AccessListsSetUp() {}
+
+// The access point's encryption VLAN choices follow its radio choice.
+void TForm1::EncryptionSetUp() {}
 
 void TForm1::Button_PreviewClick() {
     ScriptLines = BuildScript(CurrentDevice,

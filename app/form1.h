@@ -68,6 +68,11 @@ public:
     // The section that Ctrl+Tab (forward) or Ctrl+Shift+Tab goes to from start.
     static int NextSection(const QString& device, int start, bool forward);
 
+    // Further set-ups of the sections whose lists derive from other sections' rows.
+    void RoutingProtocolsSetUp();
+    void AccessListsSetUp();
+    void EncryptionSetUp();
+
     // Script.
     void Button_PreviewClick();
     void Button_SaveClick();

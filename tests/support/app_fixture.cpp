@@ -1,1 +1,57 @@
 #include "tests/support/app_fixture.h"
+
+#include "platform/checked_list_view.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+void AppFixture::SetUp() {
+    desktop.Clear();
+    CreateWindows();
+    form = Form1;
+    form->show();
+    QApplication::setActiveWindow(form);
+}
+
+void AppFixture::TearDown() {
+    DestroyWindows();
+    form = nullptr;
+}
+
+void AppFixture::Click(QWidget* widget) {
+    ASSERT_TRUE(widget->isVisible()) << widget->objectName().toStdString();
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+void AppFixture::Pick(QComboBox* combo, const QString& text) {
+    const int index = combo->findText(text);
+    ASSERT_GE(index, 0) << "no item " << text.toStdString();
+    combo->setCurrentIndex(index);
+    Q_EMIT combo->activated(index);
+}
+
+void AppFixture::Type(QWidget* widget, const QString& text) {
+    widget->setFocus();
+    QTest::keyClicks(widget, text);
+}
+
+void AppFixture::Retype(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else
+        QTest::keyClicks(edit, text);
+}
+
+void AppFixture::ClickCheckBox(CheckedListView* list, int row) {
+    QTreeWidgetItem* item = list->topLevelItem(row);
+    ASSERT_NE(item, nullptr);
+    list->scrollToItem(item);
+    const QRect r = list->visualItemRect(item);
+    // The check box sits at the left of the first column.
+    const QPoint at(r.left() + 10, r.center().y());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+}
