@@ -1,0 +1,206 @@
+#include "app/files_register.h"
+#include "platform/errors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Row {
+    const char* number;
+    const char* path;
+    const char* dateText;
+};
+
+void ExpectRows(const QVector<SavedFileEntry>& entries, const std::vector<Row>& rows,
+                const char* what) {
+    ASSERT_EQ(entries.size(), qsizetype(rows.size())) << what;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(entries[i].number, QString::fromLatin1(rows[i].number)) << what << " row " << i;
+        EXPECT_EQ(entries[i].path, QString::fromLatin1(rows[i].path)) << what << " row " << i;
+        EXPECT_EQ(entries[i].dateText, QString::fromLatin1(rows[i].dateText))
+            << what << " row " << i;
+    }
+}
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+}
+
+QByteArray Lines(int count) {
+    QByteArray bytes;
+    for (int k = 1; k <= count; ++k)
+        bytes += "/cfg/r" + QByteArray::number(k) + ".txt|date\r\n";
+    return bytes;
+}
+
+} // namespace
+
+TEST(ParseFilesRegister, ReadsLinesByTheirForm) {
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        std::vector<Row> rows;
+    };
+    const Case cases[] = {
+        {"empty file", "", {}},
+        {"written line",
+         "C:\\cfg\\r1.txt|14:05:09 March 7 2007\r\n",
+         {{"01", "C:\\cfg\\r1.txt", "14:05:09 March 7 2007"}}},
+        {"bar alone", "|\r\n", {{"01", "", "N/A"}}},
+        {"no bar", "just a note\r\n", {{"01", "", "just a note"}}},
+        {"path without date", "/cfg/a.txt|\r\n", {{"01", "/cfg/a.txt", "N/A"}}},
+        {"empty line", "\r\n", {{"01", "", "N/A"}}},
+        {"empty line inside",
+         "a|x\r\n\r\nb|y\r\n",
+         {{"01", "a", "x"}, {"02", "", "N/A"}, {"03", "b", "y"}}},
+        {"extra line end at the end", "a|x\r\n\r\n", {{"01", "a", "x"}, {"02", "", "N/A"}}},
+        {"last line without line end", "a|x\r\nb|y", {{"01", "a", "x"}, {"02", "b", "y"}}},
+        {"line feeds only", "a|x\nb|y\n", {{"01", "a", "x"}, {"02", "b", "y"}}},
+        {"first bar splits", "a|x|y||\r\n", {{"01", "a", "x|y||"}}},
+    };
+    for (const Case& c : cases)
+        ExpectRows(ParseFilesRegister(c.bytes), c.rows, c.what);
+}
+
+TEST(ParseFilesRegister, NumbersWidenWithTheWholeFile) {
+    struct Case {
+        int lineCount;
+        std::vector<std::pair<int, const char*>> numbers; // row (from 1), its number
+    };
+    const Case cases[] = {
+        {3, {{1, "01"}, {2, "02"}, {3, "03"}}},
+        {100, {{1, "01"}, {9, "09"}, {10, "10"}, {99, "99"}, {100, "100"}}},
+        {101, {{1, "001"}, {9, "009"}, {10, "010"}, {99, "099"}, {100, "100"}, {101, "101"}}},
+        {1200, {{1, "001"}, {999, "999"}, {1000, "1000"}, {1200, "1200"}}},
+    };
+    for (const Case& c : cases) {
+        const QVector<SavedFileEntry> entries = ParseFilesRegister(Lines(c.lineCount));
+        ASSERT_EQ(entries.size(), c.lineCount);
+        for (const auto& [row, number] : c.numbers)
+            EXPECT_EQ(entries[row - 1].number, QString::fromLatin1(number))
+                << c.lineCount << " lines, row " << row;
+    }
+}
+
+TEST(NextSavedFileNumber, CountsOnWithoutLeadingZeros) {
+    EXPECT_EQ(NextSavedFileNumber(0), "1");
+    EXPECT_EQ(NextSavedFileNumber(5), "6");
+    EXPECT_EQ(NextSavedFileNumber(99), "100");
+}
+
+TEST(FilesRegisterLines, WritesPathBarAndDateText) {
+    const QVector<SavedFileEntry> entries = {
+        {"01", "C:\\cfg\\r1.txt", "14:05:09 March 7 2007"},
+        {"02", "", "N/A"},         // was "|" alone
+        {"03", "", "just a note"}, // was a line without "|"
+        {"7", "/cfg/b.txt", "x|y"},
+    };
+    EXPECT_EQ(FilesRegisterLines(entries), QStringList({"C:\\cfg\\r1.txt|14:05:09 March 7 2007",
+                                                        "|N/A", "|just a note", "/cfg/b.txt|x|y"}));
+}
+
+class FilesRegisterFile : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    QString Path(const QString& name = FilesRegisterFileName()) const { return dir.filePath(name); }
+    QTemporaryDir dir;
+};
+
+TEST_F(FilesRegisterFile, NoFileLoadsNoRows) {
+    EXPECT_TRUE(LoadFilesRegisterFile(Path()).isEmpty());
+}
+
+TEST_F(FilesRegisterFile, EmptyRegisterWritesZeroBytesAndLoadsNoRows) {
+    SaveFilesRegisterFile(Path(), {});
+    ASSERT_TRUE(QFile::exists(Path()));
+    EXPECT_EQ(QFile(Path()).size(), 0);
+    EXPECT_TRUE(LoadFilesRegisterFile(Path()).isEmpty());
+}
+
+TEST_F(FilesRegisterFile, LoadAddSaveKeepsEveryByte) {
+    const QByteArray before = "C:\\cfg\\r1.txt|14:05:09 March 7 2007\r\n"
+                              "|N/A\r\n"
+                              "/home/\xc3\xa9va/sw 1.txt|9:05:03 PM March 7 2007\r\n"
+                              "/cfg/x.txt|a|b\r\n"
+                              "/cfg/x.txt|a|b\r\n";
+    WriteBytes(Path(), before);
+
+    QVector<SavedFileEntry> entries = LoadFilesRegisterFile(Path());
+    ASSERT_EQ(entries.size(), 5);
+    EXPECT_EQ(entries[2].path, QString::fromUtf8("/home/\xc3\xa9va/sw 1.txt"));
+    const QString number = NextSavedFileNumber(int(entries.size()));
+    EXPECT_EQ(number, "6");
+    entries.append({number, "/cfg/new.txt", "14:05:09 March 7 2007"});
+    SaveFilesRegisterFile(Path(), entries);
+
+    EXPECT_EQ(ReadBytes(Path()), before + "/cfg/new.txt|14:05:09 March 7 2007\r\n");
+    const QVector<SavedFileEntry> again = LoadFilesRegisterFile(Path());
+    ASSERT_EQ(again.size(), 6);
+    EXPECT_EQ(again[5].number, "06");
+    EXPECT_EQ(again[3].dateText, "a|b");
+}
+
+TEST_F(FilesRegisterFile, IrregularLinesComeBackInWrittenForm) {
+    WriteBytes(Path(), "|\r\nnote\r\n\r\nlast|line");
+    SaveFilesRegisterFile(Path(), LoadFilesRegisterFile(Path()));
+    EXPECT_EQ(ReadBytes(Path()), "|N/A\r\n|note\r\n|N/A\r\nlast|line\r\n");
+}
+
+TEST_F(FilesRegisterFile, UnreadableFileFailsNamingIt) {
+    // A folder of the register's name exists but is no file to read.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(FilesRegisterFileName()));
+    try {
+        LoadFilesRegisterFile(Path());
+        FAIL() << "loaded a folder";
+    } catch (const FileError& e) {
+        EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(Path()))) << e.what();
+        EXPECT_TRUE(e.message().contains(qt_error_string(EISDIR))) << e.what();
+    }
+}
+
+TEST_F(FilesRegisterFile, SaveIntoMissingFolderFailsNamingTheFile) {
+    const QString target = Path("missing/" + FilesRegisterFileName());
+    try {
+        SaveFilesRegisterFile(target, {{"1", "/cfg/a.txt", "N/A"}});
+        FAIL() << "saved into a missing folder";
+    } catch (const FileError& e) {
+        EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(target))) << e.what();
+    }
+    EXPECT_FALSE(QFile::exists(target));
+}
+
+TEST_F(FilesRegisterFile, FailedSaveInReadOnlyFolderKeepsTheRegister) {
+    const QByteArray before = "/cfg/a.txt|N/A\r\n";
+    WriteBytes(Path(), before);
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    QFile probe(Path("probe"));
+    if (probe.open(QIODevice::WriteOnly)) { // the superuser writes there all the same
+        probe.remove();
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        GTEST_SKIP() << "read-only folders are writable for this user";
+    }
+    EXPECT_THROW(SaveFilesRegisterFile(Path(), {}), FileError);
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(ReadBytes(Path()), before);
+}
+
+TEST_F(FilesRegisterFile, FailedReplaceKeepsTheRegister) {
+    // The temporary file beside a name this long cannot be given its own name, so the
+    // replacement fails for any user, the superuser too.
+    const QString target = Path(QString(250, QLatin1Char('r')));
+    const QByteArray before = "/cfg/a.txt|N/A\r\n";
+    WriteBytes(target, before);
+    EXPECT_THROW(SaveFilesRegisterFile(target, {{"1", "/cfg/b.txt", "x"}}), FileError);
+    EXPECT_EQ(ReadBytes(target), before);
+}
