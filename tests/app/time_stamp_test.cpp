@@ -85,11 +85,13 @@ TEST(TimeStamp, OtherModesLeaveTextAlone) {
 }
 
 TEST(TimeStamp, ReadsTheDesktopClock) {
+    const QDateTime before = Recorder().now;
     Recorder().now = kMorning;
     QString stamp, dateText, expected;
     TimeStamp(1, stamp);
-    EXPECT_EQ(stamp, "9_5_3_March_7_2007");
     TimeStamp(0, dateText);
+    Recorder().now = before;
+    EXPECT_EQ(stamp, "9_5_3_March_7_2007");
     TimeStamp(0, kMorning, LongTimeFormat(), expected);
     EXPECT_EQ(dateText, expected);
     EXPECT_TRUE(dateText.endsWith(" March 7 2007")) << qPrintable(dateText);
