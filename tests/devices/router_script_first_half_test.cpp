@@ -1,0 +1,98 @@
+#include "devices/router/router_script_first_half.h"
+#include "devices/script_builder.h"
+#include "devices/device_script_source.h"
+#include "devices/script_lines.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList kConsole = {"   no ip domain-lookup", "   line con 0", "      exec-timeout 0 0",
+                              "      logg syn",          "   exit",       "   ip tcp synwait-time 5"};
+const QStringList kVty = {"   line vty 0 4", "      login", "      password vardo", "   exit"};
+
+RouterFirstHalfInput Shipped() {
+    RouterFirstHalfInput in;
+    in.consoleLines = kConsole;
+    in.enableSecret = "vardo";
+    in.vtyLines = kVty;
+    return in;
+}
+
+QStringList FirstHalf(const RouterFirstHalfInput& in) {
+    QStringList lines;
+    AppendRouterFirstHalf(lines, in);
+    return lines;
+}
+
+} // namespace
+
+TEST(RouterScriptFirstHalf, ShippedTextsWithoutInterfaces) {
+    QStringList expected = {"enable", "configure terminal", " "};
+    expected << kConsole;
+    expected << " " << "   #     Security" << "   enable secret vardo"
+             << "   no service password-encryption" << " " << "   #     Telnet Pass for VTY ";
+    expected << kVty << " ";
+    EXPECT_EQ(FirstHalf(Shipped()), expected);
+}
+
+TEST(RouterScriptFirstHalf, HostnameEncryptionAndEmptySecret) {
+    RouterFirstHalfInput in = Shipped();
+    in.hostname = QStringLiteral("R1");
+    in.enableSecret.clear();
+    in.servicePasswordEncryption = true;
+    const QStringList lines = FirstHalf(in);
+    EXPECT_EQ(lines.mid(0, 3), (QStringList{"enable", "configure terminal", "   hostname R1"}));
+    EXPECT_TRUE(lines.contains("   enable secret "));
+    EXPECT_TRUE(lines.contains("   service password-encryption"));
+    EXPECT_FALSE(lines.contains("   no service password-encryption"));
+}
+
+TEST(RouterScriptFirstHalf, InterfaceBlocks) {
+    struct Case {
+        RouterInterfaceRow row;
+        QStringList block;
+    };
+    const Case cases[] = {
+        {{"s0", "10.1.1.1", "255.255.255.0", "64000", "", "no shut"},
+         {" ", "   #     Interface Serial 0", "   interface s0",
+          "      ip address 10.1.1.1 255.255.255.0", "      clock rate 64000", "      no shut",
+          "   exit"}},
+        {{"f0/1", "10.2.2.2", "255.255.0.0", "", "", ""},
+         {" ", "   #     Interface FastEthernet 0/1", "   interface f0/1",
+          "      ip address 10.2.2.2 255.255.0.0", "   exit"}},
+        {{"l0", "1.1.1.1", "255.255.255.0", "", "", ""},
+         {" ", "   #     Interface Loopback 0", "   interface l0",
+          "      ip address 1.1.1.1 255.255.255.0", "   exit"}},
+        {{"e0/0", "10.0.0.1", "255.0.0.0", "", "uplink to core", "no shut"},
+         {" ", "   #     Interface Ethernet 0/0", "   interface e0/0",
+          "      ip address 10.0.0.1 255.0.0.0", "      desc uplink to core", "      no shut",
+          "   exit"}},
+    };
+    for (const Case& c : cases) {
+        RouterFirstHalfInput in = Shipped();
+        in.checkedInterfaces = {c.row};
+        const QStringList lines = FirstHalf(in);
+        const int start = 3 + int(kConsole.size());
+        EXPECT_EQ(lines.mid(start, c.block.size()), c.block) << c.row.name.toStdString();
+        EXPECT_EQ(lines.at(start + c.block.size()), " ");
+        EXPECT_EQ(lines.at(start + c.block.size() + 1), "   #     Security");
+    }
+}
+
+TEST(ScriptBuilder, DeviceWordPicksTheDeviceAndTheTrailerEndsEveryScript) {
+    struct Fixed : DeviceScriptSource {
+        QString word;
+        explicit Fixed(QString w) : word(std::move(w)) {}
+        void AppendDeviceScript(QStringList& lines) override { lines << word; }
+    } router("R"), ap("A"), sw("S");
+    const QStringList trailer = {" ", " ", "/**", " *\t\tconfiguration provided by Veyo NOSKA QTV v.5",
+                                 " */"};
+    const DeviceScriptSources sources{&router, &ap, &sw};
+    EXPECT_EQ(BuildScript("router", sources), QStringList{"R"} + trailer);
+    EXPECT_EQ(BuildScript("ap", sources), QStringList{"A"} + trailer);
+    EXPECT_EQ(BuildScript("switch", sources), QStringList{"S"} + trailer);
+    EXPECT_EQ(BuildScript("Router", sources), trailer);
+    EXPECT_EQ(BuildScript("", sources), trailer);
+    EXPECT_EQ(trailer.at(3).count('\t'), 2);
+}
