@@ -45,6 +45,7 @@ IPAddressEdit::IPAddressEdit(QWidget* parent) : QWidget(parent) {
         connect(field, &QLineEdit::textChanged, this, [this] { Q_EMIT Changed(); });
         connect(field, &QLineEdit::textEdited, this, [this, i](const QString& text) {
             if (text.size() == 3 && i < 3) {
+                justAdvanced_ = true;
                 fields_[i + 1]->setFocus();
                 fields_[i + 1]->selectAll();
             }
@@ -87,7 +88,7 @@ void IPAddressEdit::setOctets(const std::array<int, 4>& octets) {
         setOctet(i, octets[i]);
 }
 
-// A "." moves on to the next octet; Backspace in an empty field moves back.
+// A "." moves on to the next octet to the next octet; Backspace in an empty field moves back.
 bool IPAddressEdit::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
@@ -95,6 +96,11 @@ bool IPAddressEdit::eventFilter(QObject* watched, QEvent* event) {
     for (int i = 0; i < 4; ++i) {
         if (watched != fields_[i])
             continue;
+        const bool advanced = justAdvanced_;
+        justAdvanced_ = false;
+        // The dot after a full octet that already moved on is the same step.
+        if (key->text() == QLatin1String(".") && advanced)
+            return true;
         if (key->text() == QLatin1String(".") && i < 3) {
             fields_[i + 1]->setFocus();
             fields_[i + 1]->selectAll();

@@ -32,4 +32,5 @@ protected:
 
 private:
     std::array<QLineEdit*, 4> fields_{};
+    bool justAdvanced_ = false;
 };
