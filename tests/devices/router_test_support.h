@@ -1,0 +1,47 @@
+#pragma once
+// Shared helpers of the router logic tests: texts as std::string so that a failed comparison
+// shows them readably, and short builders of checked rows.
+
+#include "devices/router/checked_row.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <string>
+#include <vector>
+
+namespace router_test {
+
+inline std::string Str(const QString& text) {
+    return text.toStdString();
+}
+
+inline std::vector<std::string> Strs(const QStringList& texts) {
+    std::vector<std::string> out;
+    for (const QString& text : texts)
+        out.push_back(text.toStdString());
+    return out;
+}
+
+template <class R> QVector<Checked<R>> AllChecked(const QVector<R>& rows) {
+    QVector<Checked<R>> out;
+    for (const R& row : rows)
+        out.append({row, true});
+    return out;
+}
+
+// The cells of each row, with "[x] " or "[ ] " in front of the first for its check box.
+template <class R> std::vector<std::string> RowTexts(const QVector<Checked<R>>& rows) {
+    std::vector<std::string> out;
+    for (const auto& row : rows) {
+        out.push_back((row.checked ? "[x] " : "[ ] ") +
+                      row.row.cells().join(QLatin1Char('|')).toStdString());
+    }
+    return out;
+}
+
+inline QString Blanks(int count) {
+    return QString(count, QLatin1Char(' '));
+}
+
+} // namespace router_test
