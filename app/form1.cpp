@@ -13,6 +13,7 @@
 #include "platform/caption_strip.h"
 #include "platform/desktop_services.h"
 #include "platform/guard.h"
+#include "platform/labeled_edit.h"
 #include "platform/section_tab_bar.h"
 #include "resources/pictures.h"
 
@@ -242,6 +243,10 @@ void TForm1::BuildPanels() {
                                            QStringLiteral("CB_Sw_Hostname_Ena"),
                                            Panel_Switch_Interfaces);
     Switch_Hostname->setGeometry(12, 10, 330, 24);
+    connect(AP_Hostname->Edit(), &LabeledEdit::TextChanged, this,
+            Guard(this, &TForm1::LE_Hostname_APChange));
+    connect(Switch_Hostname->Edit(), &LabeledEdit::TextChanged, this,
+            Guard(this, &TForm1::LE_Hostname_SwitchChange));
     Panel_Switch_VLANs = NewPanel("Panel_Switch_VLANs");
     Panel_Switch_VTPDomain = NewPanel("Panel_Switch_VTPDomain");
     Panel_Switch_TRUNK = NewPanel("Panel_Switch_TRUNK");
@@ -303,6 +308,10 @@ void TForm1::FormCreate() {
     State.APChannelMode = QStringLiteral("number");
     State.APRadio = QStringLiteral("0");
 }
+
+void TForm1::LE_Hostname_APChange() { AP_Hostname->FollowEdit(); }
+
+void TForm1::LE_Hostname_SwitchChange() { Switch_Hostname->FollowEdit(); }
 
 void TForm1::SetHeaderCaption(const QString& text) { Label_Header->setText(text); }
 

@@ -49,6 +49,10 @@ public:
     void Timer1Timer();
     void ToolButton5Click();
 
+    // Hostnames of the devices whose interface panels are still to come.
+    void LE_Hostname_APChange();
+    void LE_Hostname_SwitchChange();
+
     // View commands.
     void N2101021Click();
     void ANDIPSM1Click();

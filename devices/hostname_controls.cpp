@@ -1,6 +1,5 @@
 #include "devices/hostname_controls.h"
 
-#include "platform/guard.h"
 #include "platform/labeled_edit.h"
 
 #include <QCheckBox>
@@ -17,7 +16,6 @@ HostnameControls::HostnameControls(const QString& editName, const QString& boxNa
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(edit_, 1);
     layout->addWidget(box_);
-    connect(edit_, &LabeledEdit::TextChanged, this, Guard(this, &HostnameControls::FollowEdit));
 }
 
 std::optional<QString> HostnameControls::Hostname() const {

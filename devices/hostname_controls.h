@@ -19,7 +19,8 @@ public:
     QCheckBox* EnableBox() const { return box_; }
     // The hostname the device's script writes, if any.
     std::optional<QString> Hostname() const;
-    // The edit's change handler: the box follows whether the edit holds text.
+    // What the edit's change handler does: the box follows whether the edit holds text; its
+    // check mark stays.
     void FollowEdit();
 
 private:

@@ -125,6 +125,8 @@ RouterInterfacesPanel::RouterInterfacesPanel(EditorState& state, QWidget* parent
     Image_Router->setGeometry(582, 250, 92, 92);
 
     using P = RouterInterfacesPanel;
+    connect(LE_Hostname_Router, &LabeledEdit::TextChanged, this,
+            Guard(this, &P::LE_Hostname_RouterChange));
     connect(CB_InterfaceType, &QComboBox::activated, this, Guard(this, &P::CB_InterfaceTypeChange));
     connect(RB_DCE, &QRadioButton::clicked, this, Guard(this, &P::RB_DCEClick));
     connect(RB_DTE, &QRadioButton::clicked, this, Guard(this, &P::RB_DTEClick));
@@ -158,6 +160,8 @@ QList<RouterInterfaceRow> RouterInterfacesPanel::CheckedInterfaces() const {
         rows << RouterInterfaceRow::fromCells(cells);
     return rows;
 }
+
+void RouterInterfacesPanel::LE_Hostname_RouterChange() { Hostname_Router->FollowEdit(); }
 
 void RouterInterfacesPanel::CB_InterfaceTypeChange() {
     const QString type = CB_InterfaceType->currentText();

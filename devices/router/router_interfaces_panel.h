@@ -39,6 +39,7 @@ public:
     void ShowDTEDCE(bool show);
     void ShowClockRate(bool show);
 
+    void LE_Hostname_RouterChange();
     void CB_InterfaceTypeChange();
     void RB_DCEClick();
     void RB_DTEClick();
