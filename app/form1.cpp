@@ -6,9 +6,15 @@
 #include "devices/checked_list.h"
 #include "devices/hostname_controls.h"
 #include "devices/opening_only_source.h"
+#include "devices/router/ap_oth_panel.h"
+#include "devices/router/router_acls_panel.h"
 #include "devices/router/router_interfaces_panel.h"
+#include "devices/router/router_oth_panel.h"
+#include "devices/router/router_routes_panel.h"
+#include "devices/router/router_routing_protocols_panel.h"
 #include "devices/router/router_script_source.h"
 #include "devices/router/router_security_panel.h"
+#include "devices/router/switch_oth_panel.h"
 #include "devices/script_builder.h"
 #include "platform/caption_strip.h"
 #include "platform/desktop_services.h"
@@ -219,13 +225,21 @@ void TForm1::BuildPanels() {
     Panel_Router_Interfaces = new RouterInterfacesPanel(State, this);
     Panel_Router_Interfaces->setObjectName(QStringLiteral("Panel_Router_Interfaces"));
     Panel_Router_Interfaces->setGeometry(16, 166, 684, 400);
-    Panel_Router_RoutingProtocols = NewPanel("Panel_Router_RoutingProtocols");
+    Panel_Router_RoutingProtocols = new RouterRoutingProtocolsPanel(State, this);
+    Panel_Router_RoutingProtocols->setObjectName(QStringLiteral("Panel_Router_RoutingProtocols"));
+    Panel_Router_RoutingProtocols->setGeometry(16, 166, 684, 400);
     Panel_Router_Security = new RouterSecurityPanel(this);
     Panel_Router_Security->setObjectName(QStringLiteral("Panel_Router_Security"));
     Panel_Router_Security->setGeometry(16, 166, 684, 400);
-    Panel_Router_ACLs = NewPanel("Panel_Router_ACLs");
-    Panel_Routes = NewPanel("Panel_Routes");
-    Panel_OTH = NewPanel("Panel_OTH");
+    Panel_Router_ACLs = new RouterACLsPanel(this);
+    Panel_Router_ACLs->setObjectName(QStringLiteral("Panel_Router_ACLs"));
+    Panel_Router_ACLs->setGeometry(16, 166, 684, 400);
+    Panel_Routes = new RouterRoutesPanel(this);
+    Panel_Routes->setObjectName(QStringLiteral("Panel_Routes"));
+    Panel_Routes->setGeometry(16, 166, 684, 400);
+    Panel_OTH = new RouterOTHPanel(this);
+    Panel_OTH->setObjectName(QStringLiteral("Panel_OTH"));
+    Panel_OTH->setGeometry(16, 166, 684, 400);
     Panel_AP_Interfaces = NewPanel("Panel_AP_Interfaces");
     AP_Hostname = new HostnameControls(QStringLiteral("LE_Hostname_AP"),
                                        QStringLiteral("CB_AP_Enable"), Panel_AP_Interfaces);
@@ -237,7 +251,9 @@ void TForm1::BuildPanels() {
     apACLs->setObjectName(QStringLiteral("Label_AP_ACLs"));
     apACLs->setGeometry(20, 20, 200, 24);
     Panel_AP_Encryption = NewPanel("Panel_AP_Encryption");
-    Panel_AP_OTH = NewPanel("Panel_AP_OTH");
+    Panel_AP_OTH = new APOTHPanel(this);
+    Panel_AP_OTH->setObjectName(QStringLiteral("Panel_AP_OTH"));
+    Panel_AP_OTH->setGeometry(16, 166, 684, 400);
     Panel_Switch_Interfaces = NewPanel("Panel_Switch_Interfaces");
     Switch_Hostname = new HostnameControls(QStringLiteral("LE_Hostname_Switch"),
                                            QStringLiteral("CB_Sw_Hostname_Ena"),
@@ -250,15 +266,18 @@ void TForm1::BuildPanels() {
     Panel_Switch_VLANs = NewPanel("Panel_Switch_VLANs");
     Panel_Switch_VTPDomain = NewPanel("Panel_Switch_VTPDomain");
     Panel_Switch_TRUNK = NewPanel("Panel_Switch_TRUNK");
-    Panel_Switch_OTH = NewPanel("Panel_Switch_OTH");
+    Panel_Switch_OTH = new SwitchOTHPanel(this);
+    Panel_Switch_OTH->setObjectName(QStringLiteral("Panel_Switch_OTH"));
+    Panel_Switch_OTH->setGeometry(16, 166, 684, 400);
     Panel_Save = NewPanel("Panel_Save");
     Panel_Calc_Bin2Dec = NewPanel("Panel_Calc_Bin2Dec");
     Panel_AND = NewPanel("Panel_AND");
     Panel_Subneting = NewPanel("Panel_Subneting");
     Panel_VLSM = NewPanel("Panel_VLSM");
 
-    routerScript_ =
-        std::make_unique<RouterScriptSource>(Panel_Router_Interfaces, Panel_Router_Security);
+    routerScript_ = std::make_unique<RouterScriptSource>(
+        RouterPanels{Panel_Router_Interfaces, Panel_Router_RoutingProtocols, Panel_Router_Security,
+                     Panel_Router_ACLs, Panel_Routes, Panel_OTH});
     apScript_ = std::make_unique<OpeningOnlySource>(AP_Hostname);
     switchScript_ = std::make_unique<OpeningOnlySource>(Switch_Hostname);
 }
@@ -304,9 +323,14 @@ void TForm1::FormCreate() {
     ShowDeviceButtons(true);
     Panel_Router_Interfaces->SerialMode = false;
     Panel_Router_Interfaces->ShowDTEDCE(false);
+    Panel_Router_RoutingProtocols->ShowOSPFControls(false);
+    Panel_Router_RoutingProtocols->ShowIGRPControls(false);
+    Panel_Router_RoutingProtocols->ShowISISControls(false);
     Router1Click();
     State.APChannelMode = QStringLiteral("number");
     State.APRadio = QStringLiteral("0");
+    Panel_Router_ACLs->ShowACLExtendedControls(false);
+    Panel_Router_ACLs->EnableACLSource(false);
 }
 
 void TForm1::LE_Hostname_APChange() { AP_Hostname->FollowEdit(); }
@@ -497,10 +521,16 @@ void TForm1::TabBar_DeviceSectionsClick() {
 
 // The advertise list, the OSPF interface choice and the router ID, rebuilt from the checked
 // router interfaces.
-void TForm1::RoutingProtocolsSetUp() {}
+void TForm1::RoutingProtocolsSetUp() {
+    Panel_Router_RoutingProtocols->SetAdvertisedInterfaces(
+        Panel_Router_Interfaces->CheckedInterfaces());
+}
 
 // The access-group interface choice, refilled while a router interface is checked.
-void TForm1::AccessListsSetUp() {}
+void TForm1::AccessListsSetUp() {
+    Panel_Router_ACLs->SetInterfaceChoices(
+        Panel_Router_Interfaces->LV_Interfaces->RowsWithChecks());
+}
 
 // The access point's encryption VLAN choices follow its radio choice.
 void TForm1::EncryptionSetUp() {}

@@ -22,9 +22,15 @@ class QSystemTrayIcon;
 class QTimer;
 class QToolBar;
 class QToolButton;
+class APOTHPanel;
+class RouterACLsPanel;
 class RouterInterfacesPanel;
+class RouterOTHPanel;
+class RouterRoutesPanel;
+class RouterRoutingProtocolsPanel;
 class RouterSecurityPanel;
 class SectionTabBar;
+class SwitchOTHPanel;
 
 class TForm1 : public BorderlessWindow {
     Q_OBJECT
@@ -113,22 +119,22 @@ public:
     QSystemTrayIcon* TrayIcon = nullptr;
 
     RouterInterfacesPanel* Panel_Router_Interfaces;
-    QWidget* Panel_Router_RoutingProtocols;
+    RouterRoutingProtocolsPanel* Panel_Router_RoutingProtocols;
     RouterSecurityPanel* Panel_Router_Security;
-    QWidget* Panel_Router_ACLs;
-    QWidget* Panel_Routes;
-    QWidget* Panel_OTH;
+    RouterACLsPanel* Panel_Router_ACLs;
+    RouterRoutesPanel* Panel_Routes;
+    RouterOTHPanel* Panel_OTH;
     QWidget* Panel_AP_Interfaces;
     QWidget* Panel_AP_SSID;
     QWidget* Panel_AP_Authentication;
     QWidget* Panel_AP_ACLs;
     QWidget* Panel_AP_Encryption;
-    QWidget* Panel_AP_OTH;
+    APOTHPanel* Panel_AP_OTH;
     QWidget* Panel_Switch_Interfaces;
     QWidget* Panel_Switch_VLANs;
     QWidget* Panel_Switch_VTPDomain;
     QWidget* Panel_Switch_TRUNK;
-    QWidget* Panel_Switch_OTH;
+    SwitchOTHPanel* Panel_Switch_OTH;
     QWidget* Panel_Save;
     QWidget* Panel_Calc_Bin2Dec;
     QWidget* Panel_AND;

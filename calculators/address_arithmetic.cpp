@@ -7,32 +7,28 @@
 
 namespace {
 
-struct DottedParts {
-    QString part[4];
-};
+using DottedParts = std::array<QString, 4>;
 
-// Splits at the first three dots; the fourth part keeps any further dots. Where no dot is left
-// the part taken is empty and the remainder stays whole ("10.1.2" gives 10, 1, "", 2).
-DottedParts SplitDotted(const QString& text) {
+QString JoinDotted(const DottedParts& parts) {
+    return parts[0] + QLatin1Char('.') + parts[1] + QLatin1Char('.') + parts[2] + QLatin1Char('.') +
+           parts[3];
+}
+
+} // namespace
+
+std::array<QString, 4> SplitDotted(const QString& text) {
     DottedParts parts;
     QString rest = text;
     for (int k = 0; k < 3; ++k) {
         const auto dot = rest.indexOf(QLatin1Char('.'));
         if (dot < 0)
             continue;
-        parts.part[k] = rest.left(dot);
+        parts[k] = rest.left(dot);
         rest = rest.mid(dot + 1);
     }
-    parts.part[3] = rest;
+    parts[3] = rest;
     return parts;
 }
-
-QString JoinDotted(const DottedParts& parts) {
-    return parts.part[0] + QLatin1Char('.') + parts.part[1] + QLatin1Char('.') + parts.part[2] +
-           QLatin1Char('.') + parts.part[3];
-}
-
-} // namespace
 
 int PowerInt(int base, int exponent) {
     // Unsigned so that a power past 32 bits wraps instead of being undefined.
@@ -78,9 +74,9 @@ QString AndAddresses(const QString& address, const QString& mask) {
     const DottedParts maskParts = SplitDotted(mask);
     DottedParts network;
     for (int k = 0; k < 4; ++k) {
-        const int maskValue = StrToInt(maskParts.part[k]);
-        const int addressValue = StrToInt(addressParts.part[k]);
-        network.part[k] = AndOctets(addressValue, maskValue);
+        const int maskValue = StrToInt(maskParts[k]);
+        const int addressValue = StrToInt(addressParts[k]);
+        network[k] = AndOctets(addressValue, maskValue);
     }
     return JoinDotted(network);
 }
@@ -88,14 +84,14 @@ QString AndAddresses(const QString& address, const QString& mask) {
 QString OffsetAddress(const QString& address, int offset) {
     DottedParts parts = SplitDotted(address);
     if (offset < 256) {
-        parts.part[3] = IntToStr(offset);
+        parts[3] = IntToStr(offset);
     } else if (offset < 65536) {
-        parts.part[2] = IntToStr(offset / 256);
-        parts.part[3] = IntToStr(offset % 256);
+        parts[2] = IntToStr(offset / 256);
+        parts[3] = IntToStr(offset % 256);
     } else {
-        parts.part[1] = IntToStr(offset / 65536);
-        parts.part[2] = IntToStr(offset % 65536 / 256);
-        parts.part[3] = IntToStr(offset % 256);
+        parts[1] = IntToStr(offset / 65536);
+        parts[2] = IntToStr(offset % 65536 / 256);
+        parts[3] = IntToStr(offset % 256);
     }
     return JoinDotted(parts);
 }

@@ -8,6 +8,11 @@
 #include <QString>
 #include <array>
 
+// The four parts of a dotted text, split at its first three dots; the fourth part keeps any
+// further dots. Where no dot is left the part taken is empty and the remainder stays whole
+// ("10.1.2" gives 10, 1, "", 2).
+std::array<QString, 4> SplitDotted(const QString& text);
+
 // base to the power exponent in wrapping 32-bit arithmetic; 1 for an exponent below 1.
 int PowerInt(int base, int exponent);
 

@@ -59,6 +59,13 @@ void CheckedList::UncheckAll() {
             SetChecked(r, false);
 }
 
+QVector<Checked<QStringList>> CheckedList::RowsWithChecks() const {
+    QVector<Checked<QStringList>> rows;
+    for (int r = 0; r < RowCount(); ++r)
+        rows.append({RowCells(r), IsChecked(r)});
+    return rows;
+}
+
 void CheckedList::rowsInserted(const QModelIndex& parent, int start, int end) {
     CheckedListView::rowsInserted(parent, start, end);
     Q_EMIT Changed();

@@ -6,7 +6,10 @@
 // Delete works on this list's own selection: the item is enabled while a row of this list is
 // selected, deletes that row, and warns only when this list has no selected row.
 
+#include "devices/checked_row.h"
 #include "platform/checked_list_view.h"
+
+#include <QVector>
 
 class QAction;
 class QMenu;
@@ -29,6 +32,16 @@ public:
     void CheckAll();
     void UncheckAll();
     bool RowIsSelected() const { return SelectedRow() >= 0; }
+
+    // Every row with the state of its check box, in row order: as cells, or as records of a
+    // row type R that reads them (R::fromCells).
+    QVector<Checked<QStringList>> RowsWithChecks() const;
+    template <class R> QVector<Checked<R>> Rows() const {
+        QVector<Checked<R>> rows;
+        for (const Checked<QStringList>& row : RowsWithChecks())
+            rows.append({R::fromCells(row.row), row.checked});
+        return rows;
+    }
 
 Q_SIGNALS:
     // A row was added or deleted, a check box turned or the selection changed.

@@ -1,15 +1,10 @@
 #include "devices/router/access_lists.h"
 
+#include "platform/combo_value.h"
+
 #include <algorithm>
 
 namespace {
-
-// A combo item's value: the text after the first "=" when it holds one, otherwise the item
-// without its first character, which the items keep for a blank.
-QString ComboItemValue(const QString& item) {
-    const qsizetype equals = item.indexOf(QLatin1Char('='));
-    return equals >= 0 ? item.mid(equals + 1) : item.mid(1);
-}
 
 QString AddressChoice(const QString& choice, const QString& ip, const QString& sm) {
     const QString value = choice.toLower();

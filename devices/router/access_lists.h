@@ -4,9 +4,9 @@
 // CB_SelectACL, the checked router interfaces offered by CB_SelectInterface), and which entry
 // controls are shown and enabled for the chosen list type.
 
+#include "devices/checked_row.h"
 #include "devices/router/access_group_row.h"
 #include "devices/router/acl_entry_row.h"
-#include "devices/router/checked_row.h"
 
 #include <QString>
 #include <QStringList>

@@ -4,9 +4,9 @@
 // separator line that ends the security part and precedes the script trailer. The builder reads
 // the lists as they stand at the build; only checked rows are written, in list order.
 
+#include "devices/checked_row.h"
 #include "devices/router/access_group_row.h"
 #include "devices/router/acl_entry_row.h"
-#include "devices/router/checked_row.h"
 #include "devices/router/oth_command_row.h"
 #include "devices/router/route_row.h"
 #include "devices/router/routing_protocol_row.h"

@@ -1,19 +1,33 @@
 #pragma once
-// The router's part of a script, read from the router's section panels at the build.
+// The router's part of a script, read from the router's section panels at the build: the first
+// half (opening, console lines, interfaces, security) and the second half (routing protocols,
+// access lists and groups, routes, the final "exit" and the commands). Each build leaves the
+// routing-protocol values it read in the editor's state.
 
 #include "devices/device_script_source.h"
 
+class RouterACLsPanel;
 class RouterInterfacesPanel;
+class RouterOTHPanel;
+class RouterRoutesPanel;
+class RouterRoutingProtocolsPanel;
 class RouterSecurityPanel;
+
+struct RouterPanels {
+    RouterInterfacesPanel* interfaces = nullptr;
+    RouterRoutingProtocolsPanel* routingProtocols = nullptr;
+    RouterSecurityPanel* security = nullptr;
+    RouterACLsPanel* acls = nullptr;
+    RouterRoutesPanel* routes = nullptr;
+    RouterOTHPanel* commands = nullptr;
+};
 
 class RouterScriptSource : public DeviceScriptSource {
 public:
-    RouterScriptSource(RouterInterfacesPanel* interfaces, RouterSecurityPanel* security)
-        : interfaces_(interfaces), security_(security) {}
+    explicit RouterScriptSource(const RouterPanels& panels) : panels_(panels) {}
 
     void AppendDeviceScript(QStringList& lines) override;
 
 private:
-    RouterInterfacesPanel* interfaces_;
-    RouterSecurityPanel* security_;
+    RouterPanels panels_;
 };

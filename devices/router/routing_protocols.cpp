@@ -1,46 +1,27 @@
 #include "devices/router/routing_protocols.h"
 
+#include "calculators/address_arithmetic.h"
 #include "platform/conversions.h"
+#include "platform/errors.h"
 #include "platform/line_file.h"
 
 #include <QDir>
-#include <array>
 
 namespace {
 
-// A dotted text in four parts: split at the first three dots, the fourth part keeps the rest.
-// A missing part is empty, so "10.1.2" gives 10, 1, "" and 2.
-std::array<QString, 4> SplitDotted(const QString& text) {
-    std::array<QString, 4> parts;
-    QString rest = text;
-    for (int k = 0; k < 3; ++k) {
-        const qsizetype dot = rest.indexOf(QLatin1Char('.'));
-        if (dot >= 0) {
-            parts[k] = rest.left(dot);
-            rest = rest.mid(dot + 1);
-        }
-    }
-    parts[3] = rest;
-    return parts;
-}
-
-// The value of a strictly written dotted address, four octets 0 to 255.
+// The value of a dotted address written as four whole numbers 0 to 255; none otherwise.
 std::optional<quint32> AddressValue(const QString& address) {
-    const QStringList parts = address.split(QLatin1Char('.'));
-    if (parts.size() != 4)
-        return std::nullopt;
     quint32 value = 0;
-    for (const QString& part : parts) {
-        if (part.isEmpty() || part.size() > 3)
+    for (const QString& part : SplitDotted(address)) {
+        int octet = -1;
+        try {
+            octet = StrToInt(part);
+        } catch (const ConversionError&) {
             return std::nullopt;
-        for (const QChar c : part) {
-            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-                return std::nullopt;
         }
-        const uint octet = part.toUInt();
-        if (octet > 255)
+        if (octet < 0 || octet > 255)
             return std::nullopt;
-        value = (value << 8) | octet;
+        value = (value << 8) | quint32(octet);
     }
     return value;
 }

@@ -5,7 +5,7 @@
 // EIGRP with the trace file written while it is built. The panel passes the texts its controls
 // show and the rows of its lists, and gets back the rows to append and the editor's new state.
 
-#include "devices/router/checked_row.h"
+#include "devices/checked_row.h"
 #include "devices/router/routing_protocol_row.h"
 #include "devices/router/rp_interface_row.h"
 

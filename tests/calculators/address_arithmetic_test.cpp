@@ -103,6 +103,19 @@ TEST(AndAddresses, FailsOnPartsThatAreNoWholeNumbers) {
     }
 }
 
+TEST(SplitDotted, SplitsAtTheFirstThreeDots) {
+    const std::pair<const char*, std::array<const char*, 4>> cases[] = {
+        {"10.1.2.3", {"10", "1", "2", "3"}}, {"1.2.3.4.5", {"1", "2", "3", "4.5"}},
+        {"10.1.2", {"10", "1", "", "2"}},    {"", {"", "", "", ""}},
+        {"a..b.", {"a", "", "b", ""}},
+    };
+    for (const auto& [text, parts] : cases) {
+        const std::array<QString, 4> split = SplitDotted(text);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(split[k], QString::fromLatin1(parts[k])) << text << " part " << k;
+    }
+}
+
 TEST(OffsetAddress, OverwritesTheLowOctets) {
     struct Case {
         const char* address;

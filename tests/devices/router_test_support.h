@@ -2,7 +2,7 @@
 // Shared helpers of the router logic tests: texts as std::string so that a failed comparison
 // shows them readably, and short builders of checked rows.
 
-#include "devices/router/checked_row.h"
+#include "devices/checked_row.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,0 +1,302 @@
+#include "devices/router/router_routing_protocols_panel.h"
+
+#include "app/time_stamp.h"
+#include "calculators/address_arithmetic.h"
+#include "devices/checked_list.h"
+#include "devices/editor_state.h"
+#include "platform/combo_value.h"
+#include "platform/guard.h"
+#include "platform/labeled_edit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+template <typename W> W* Named(W* widget, const char* name) {
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+// The protocol edits share one column: labels 100 wide, edits from left 264.
+constexpr int kLabelWidth = 100;
+
+LabeledEdit* ProtocolEdit(const QString& caption, const char* name, int top, int editWidth,
+                          QWidget* parent) {
+    auto* edit = Named(new LabeledEdit(caption, parent, kLabelWidth), name);
+    edit->setGeometry(160, top, kLabelWidth + 4 + editWidth, 24);
+    return edit;
+}
+
+QPushButton* Button(const QString& caption, const char* name, const QRect& place, QWidget* parent) {
+    auto* button = Named(new QPushButton(caption, parent), name);
+    button->setGeometry(place);
+    return button;
+}
+
+void ShowMembers(std::initializer_list<QWidget*> members, bool show) {
+    for (QWidget* member : members) {
+        member->setVisible(show);
+        member->setEnabled(show);
+    }
+}
+
+// Both groups that show the box put it just below their last control, clear of the metric edit.
+const QPoint kNoAutoSummaryOSPFPlace(160, 134);
+const QPoint kNoAutoSummaryEIGRPPlace(160, 134);
+
+} // namespace
+
+RouterRoutingProtocolsPanel::RouterRoutingProtocolsPanel(EditorState& state, QWidget* parent)
+    : QWidget(parent), state_(state) {
+    Label_RoutingProtocols =
+        Named(new QLabel(QStringLiteral("Routing Protocols:"), this), "Label_RoutingProtocols");
+    Label_RoutingProtocols->setGeometry(8, 8, 140, 20);
+    CB_RPs = Named(new QComboBox(this), "CB_RPs");
+    CB_RPs->setToolTip(QStringLiteral("Routing Protocols"));
+    CB_RPs->addItems({QStringLiteral(" RIP v1"), QStringLiteral(" RIP v2"), QStringLiteral(" OSPF"),
+                      QStringLiteral(" IGRP"), QStringLiteral(" EIGRP"), QStringLiteral(" ISIS")});
+    CB_RPs->setGeometry(8, 30, 140, 24);
+    Button_AddRP = Button(QStringLiteral("Add RP"), "Button_AddRP", {8, 64, 140, 24}, this);
+    Button_AddRP->setToolTip(QStringLiteral("Add Routing Protocol"));
+
+    LE_RP_Number = ProtocolEdit(QStringLiteral("AS #:"), "LE_RP_Number", 8, 96, this);
+    LE_RID = ProtocolEdit(QStringLiteral("Router-ID:"), "LE_RID", 40, 120, this);
+    LE_RID->Edit()->setReadOnly(true);
+    LE_IGRP_Variance = ProtocolEdit(QStringLiteral("Variance:"), "LE_IGRP_Variance", 40, 96, this);
+    LE_Area = ProtocolEdit(QStringLiteral("Area:"), "LE_Area", 72, 41, this);
+    LE_Area->setText(QStringLiteral("0"));
+    CB_OSPF_Interfaces = Named(new QComboBox(this), "CB_OSPF_Interfaces");
+    CB_OSPF_Interfaces->setGeometry(312, 72, 80, 24);
+    Button_AddArea = Button(QStringLiteral("Add Area"), "Button_AddArea", {398, 72, 76, 24}, this);
+    LE_IGRP_HopCounts =
+        ProtocolEdit(QStringLiteral("Max Hop Counts:"), "LE_IGRP_HopCounts", 72, 96, this);
+    CB_Area = Named(new QComboBox(this), "CB_Area");
+    CB_Area->setGeometry(160 + kLabelWidth + 4, 104, 121, 24);
+    LE_IGRP_Metric = ProtocolEdit(QStringLiteral("Metric:"), "LE_IGRP_Metric", 104, 121, this);
+    LE_IGRP_Metric->setText(QStringLiteral("w 3 1 1 1 0 0"));
+    CB_NOAutoSummary =
+        Named(new QCheckBox(QStringLiteral("no auto-summary"), this), "CB_NOAutoSummary");
+    CB_NOAutoSummary->setGeometry(QRect(kNoAutoSummaryOSPFPlace, QSize(160, 22)));
+    CB_ISIS_Type =
+        Named(new QCheckBox(QStringLiteral("is-type level-2-only"), this), "CB_ISIS_Type");
+    CB_ISIS_Type->setGeometry(160, 8, 180, 22);
+    Button_RefreshRID =
+        Button(QStringLiteral("Refresh RID"), "Button_RefreshRID", {480, 40, 90, 24}, this);
+    Button_RefreshRID->setVisible(false);
+    Button_RefreshRID->setEnabled(false);
+
+    Label_HR4 = Named(new QLabel(this), "Label_HR4");
+    Label_HR4->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    Label_HR4->setGeometry(8, 162, 668, 2);
+
+    LabelAdvertiseNetworks =
+        Named(new QLabel(QStringLiteral("Advertise Networks:"), this), "LabelAdvertiseNetworks");
+    LabelAdvertiseNetworks->setGeometry(8, 170, 200, 18);
+    LV_RP_Interfaces = new CheckedList(QStringLiteral("LV_RP_Interfaces"),
+                                       {QStringLiteral("Int"), QStringLiteral("Network"),
+                                        QStringLiteral("IP"), QStringLiteral("SM")},
+                                       this);
+    LV_RP_Interfaces->SetColumnWidths({50, 72, 72});
+    LV_RP_Interfaces->setGeometry(8, 190, 270, 170);
+    Button_RP_AdvertiseNets_CheckAll = Button(
+        QStringLiteral("Check All"), "Button_RP_AdvertiseNets_CheckAll", {8, 366, 90, 24}, this);
+    Button_RP_AdvertiseNets_UncheckAll =
+        Button(QStringLiteral("Uncheck All"), "Button_RP_AdvertiseNets_UncheckAll",
+               {104, 366, 90, 24}, this);
+
+    LV_RPs = new CheckedList(QStringLiteral("LV_RPs"),
+                             {QStringLiteral("Type"), QStringLiteral("#"), QStringLiteral("RID"),
+                              QStringLiteral("Network"), QStringLiteral("Area"),
+                              QStringLiteral("Metric")},
+                             this);
+    LV_RPs->SetColumnWidths({60, 32, 70, 130, 36});
+    LV_RPs->setGeometry(286, 190, 390, 170);
+    Button_RP_CheckAll =
+        Button(QStringLiteral("Check All"), "Button_RP_CheckAll", {286, 366, 90, 24}, this);
+    Button_RP_UncheckAll =
+        Button(QStringLiteral("Uncheck All"), "Button_RP_UncheckAll", {382, 366, 90, 24}, this);
+
+    using P = RouterRoutingProtocolsPanel;
+    connect(CB_RPs, &QComboBox::activated, this, Guard(this, &P::CB_RPsChange));
+    connect(Button_AddRP, &QPushButton::clicked, this, Guard(this, &P::Button_AddRPClick));
+    connect(CB_OSPF_Interfaces, &QComboBox::activated, this,
+            Guard(this, &P::CB_OSPF_InterfacesChange));
+    connect(Button_AddArea, &QPushButton::clicked, this, Guard(this, &P::Button_AddAreaClick));
+    connect(CB_NOAutoSummary, &QCheckBox::clicked, this, Guard(this, &P::CB_NOAutoSummaryClick));
+    connect(CB_ISIS_Type, &QCheckBox::clicked, this, Guard(this, &P::CB_ISIS_TypeClick));
+    connect(Button_RefreshRID, &QPushButton::clicked, this,
+            Guard(this, &P::Button_RefreshRIDClick));
+    connect(Button_RP_AdvertiseNets_CheckAll, &QPushButton::clicked, this,
+            Guard(this, &P::Button_RP_AdvertiseNets_CheckAllClick));
+    connect(Button_RP_AdvertiseNets_UncheckAll, &QPushButton::clicked, this,
+            Guard(this, &P::Button_RP_AdvertiseNets_UncheckAllClick));
+    connect(Button_RP_CheckAll, &QPushButton::clicked, this,
+            Guard(this, &P::Button_RP_CheckAllClick));
+    connect(Button_RP_UncheckAll, &QPushButton::clicked, this,
+            Guard(this, &P::Button_RP_UncheckAllClick));
+}
+
+void RouterRoutingProtocolsPanel::SetAdvertisedInterfaces(
+    const QList<RouterInterfaceRow>& checkedInterfaces) {
+    LV_RP_Interfaces->ClearRows();
+    CB_OSPF_Interfaces->clear();
+    for (const RouterInterfaceRow& row : checkedInterfaces) {
+        const RPInterfaceRow advertised{row.name, AndAddresses(row.ip, row.mask), row.ip, row.mask};
+        LV_RP_Interfaces->AddRow(advertised.cells());
+        CB_OSPF_Interfaces->addItem(QLatin1Char(' ') + row.name);
+    }
+    CB_OSPF_Interfaces->setCurrentIndex(CB_OSPF_Interfaces->count() > 0 ? 0 : -1);
+    Button_RefreshRIDClick();
+}
+
+QVector<Checked<RoutingProtocolRow>> RouterRoutingProtocolsPanel::RoutingProtocolRows() const {
+    return LV_RPs->Rows<RoutingProtocolRow>();
+}
+
+QVector<Checked<RPInterfaceRow>> RouterRoutingProtocolsPanel::AdvertiseRows() const {
+    return LV_RP_Interfaces->Rows<RPInterfaceRow>();
+}
+
+RoutingProtocolEditorState RouterRoutingProtocolsPanel::EditorStateNow() const {
+    RoutingProtocolEditorState now;
+    now.RIPAdded = RIPAdded;
+    now.OSPFAdded = OSPFAdded;
+    now.IGRPAdded = IGRPAdded;
+    now.EIGRPAdded = EIGRPAdded;
+    now.ISISAdded = ISISAdded;
+    now.RPNumber = state_.RPNumber;
+    now.RouterID = state_.RouterID;
+    now.OSPFArea = state_.OSPFArea;
+    return now;
+}
+
+void RouterRoutingProtocolsPanel::KeepEditorState(const RoutingProtocolEditorState& state) {
+    RIPAdded = state.RIPAdded;
+    OSPFAdded = state.OSPFAdded;
+    IGRPAdded = state.IGRPAdded;
+    EIGRPAdded = state.EIGRPAdded;
+    ISISAdded = state.ISISAdded;
+    state_.RPNumber = state.RPNumber;
+    state_.RouterID = state.RouterID;
+    state_.OSPFArea = state.OSPFArea;
+}
+
+void RouterRoutingProtocolsPanel::ShowOSPFControls(bool show) {
+    LE_RP_Number->EditLabel()->setText(QStringLiteral("OSPF #:"));
+    ShowMembers({LE_RP_Number, LE_RID, CB_OSPF_Interfaces, LE_Area, Button_AddArea, CB_Area}, show);
+    CB_NOAutoSummary->move(kNoAutoSummaryOSPFPlace);
+    ShowMembers({CB_NOAutoSummary}, show);
+}
+
+void RouterRoutingProtocolsPanel::ShowIGRPControls(bool show) {
+    LE_RP_Number->EditLabel()->setText(QStringLiteral("AS #:"));
+    ShowMembers({LE_RP_Number, LE_IGRP_Variance, LE_IGRP_HopCounts, LE_IGRP_Metric}, show);
+}
+
+void RouterRoutingProtocolsPanel::ShowEIGRPControls(bool show) {
+    LE_RP_Number->EditLabel()->setText(QStringLiteral("AS #:"));
+    ShowMembers({LE_RP_Number, LE_IGRP_Variance, LE_IGRP_Metric}, show);
+    CB_NOAutoSummary->move(kNoAutoSummaryEIGRPPlace);
+    ShowMembers({CB_NOAutoSummary}, show);
+}
+
+void RouterRoutingProtocolsPanel::ShowISISControls(bool show) {
+    ShowMembers({CB_ISIS_Type}, show);
+}
+
+void RouterRoutingProtocolsPanel::CB_RPsChange() {
+    RoutingProtocol = ComboItemValue(CB_RPs);
+    // Every other group is hidden before the chosen one is shown, since the groups share members.
+    if (RoutingProtocol == QLatin1String("OSPF")) {
+        ShowISISControls(false);
+        ShowEIGRPControls(false);
+        ShowIGRPControls(false);
+        ShowOSPFControls(true);
+        LE_RID->setText(LowestInterfaceIP(AdvertiseRows()));
+    } else if (RoutingProtocol == QLatin1String("IGRP")) {
+        ShowOSPFControls(false);
+        ShowISISControls(false);
+        ShowEIGRPControls(false);
+        ShowIGRPControls(true);
+    } else if (RoutingProtocol == QLatin1String("EIGRP")) {
+        ShowOSPFControls(false);
+        ShowIGRPControls(false);
+        ShowISISControls(false);
+        ShowEIGRPControls(true);
+    } else if (RoutingProtocol == QLatin1String("ISIS")) {
+        ShowOSPFControls(false);
+        ShowIGRPControls(false);
+        ShowEIGRPControls(false);
+        ShowISISControls(true);
+    } else if (RoutingProtocol.startsWith(QLatin1String("RIP"))) {
+        ShowOSPFControls(false);
+        ShowIGRPControls(false);
+        ShowEIGRPControls(false);
+        ShowISISControls(false);
+    }
+}
+
+void RouterRoutingProtocolsPanel::Button_AddRPClick() {
+    AddRPControls controls;
+    controls.protocolItem = CB_RPs->currentText();
+    controls.rpNumber = LE_RP_Number->text();
+    controls.routerID = LE_RID->text();
+    for (int i = 0; i < CB_Area->count(); ++i)
+        controls.areaItems << CB_Area->itemText(i);
+    controls.variance = LE_IGRP_Variance->text();
+    controls.hopCounts = LE_IGRP_HopCounts->text();
+    controls.metric = LE_IGRP_Metric->text();
+    const AddRPResult result = AddRP(controls, AdvertiseRows(), EditorStateNow());
+    for (const Checked<RoutingProtocolRow>& row : result.rows)
+        LV_RPs->AddRow(row.row.cells(), row.checked);
+    KeepEditorState(result.state);
+    // The rows and the flag stay when the trace cannot be written; the guard shows why.
+    if (result.trace) {
+        QString stamp;
+        TimeStamp(1, stamp);
+        WriteIGRPTrace(stamp, *result.trace);
+    }
+}
+
+void RouterRoutingProtocolsPanel::CB_OSPF_InterfacesChange() {
+    OSPFInterface = ComboItemValue(CB_OSPF_Interfaces);
+}
+
+void RouterRoutingProtocolsPanel::Button_AddAreaClick() {
+    const AddAreaResult area = AddArea(CB_OSPF_Interfaces->currentText(), LE_Area->text());
+    state_.OSPFArea = area.OSPFArea;
+    if (area.areaItem)
+        CB_Area->addItem(*area.areaItem);
+}
+
+void RouterRoutingProtocolsPanel::CB_NOAutoSummaryClick() {
+    NoAutoSummary = CB_NOAutoSummary->isChecked();
+}
+
+void RouterRoutingProtocolsPanel::CB_ISIS_TypeClick() {
+    ISISLevel2Only = CB_ISIS_Type->isChecked();
+}
+
+void RouterRoutingProtocolsPanel::Button_RefreshRIDClick() {
+    LE_RID->setText(LowestInterfaceIP(AdvertiseRows()));
+}
+
+void RouterRoutingProtocolsPanel::Button_RP_AdvertiseNets_CheckAllClick() {
+    LV_RP_Interfaces->CheckAll();
+}
+
+void RouterRoutingProtocolsPanel::Button_RP_AdvertiseNets_UncheckAllClick() {
+    LV_RP_Interfaces->UncheckAll();
+}
+
+void RouterRoutingProtocolsPanel::Button_RP_CheckAllClick() {
+    LV_RPs->CheckAll();
+}
+
+void RouterRoutingProtocolsPanel::Button_RP_UncheckAllClick() {
+    LV_RPs->UncheckAll();
+}
