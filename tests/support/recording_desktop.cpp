@@ -3,11 +3,14 @@
 std::optional<QString> RecordingDesktop::AskSaveFileName(QWidget*,
                                                          const SaveFileRequest& request) {
     saveRequests << request;
-    if (saveAnswers.empty())
+    if (saveAnswers.empty() || !saveAnswers.front().has_value()) {
+        if (!saveAnswers.empty())
+            saveAnswers.pop_front();
         return std::nullopt;
-    std::optional<QString> answer = saveAnswers.front();
+    }
+    const QString path = *saveAnswers.front();
     saveAnswers.pop_front();
-    return answer;
+    return path;
 }
 
 void RecordingDesktop::Clear() {
