@@ -1,6 +1,7 @@
 #include "app/form1.h"
 
 #include "app/about_box.h"
+#include "app/menu_item_drawing.h"
 #include "app/preview_form.h"
 #include "app/program_main.h"
 #include "devices/checked_list.h"
@@ -20,6 +21,7 @@
 #include "platform/desktop_services.h"
 #include "platform/guard.h"
 #include "platform/labeled_edit.h"
+#include "platform/owner_drawn_menu.h"
 #include "platform/section_tab_bar.h"
 #include "resources/pictures.h"
 
@@ -28,7 +30,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QSystemTrayIcon>
@@ -70,6 +71,18 @@ const SectionTab kSwitchTabs[6] = {
     {"OTH", "Other Commands", "Configure Switch.[OTHer Commands]"},
     {"", "", ""},
 };
+
+// The texts the menu items draw: Router1, AccessPoint1, Switch1, N2101021, ANDIPSM1,
+// SUBNETting1, VLSM1. Ctrl+4 is bound to nothing; its item is hidden.
+const char* const kMenuItemTexts[7] = {
+    "&Router             [Ctrl+Alt+R]", "&Access Point    [Ctrl+Alt+A]",
+    "&Switch              [Ctrl+Alt+S]", "2 -> 10 | 10 -> 2        [Ctrl+1]",
+    "AND(IP, SM)               [Ctrl+2]", "SUBNETting                 [Ctrl+3]",
+    "VLSM                           [Ctrl+4]",
+};
+
+// Every highlighted item shows the picture of the binary/decimal item.
+QPixmap MenuPicture() { return CalculatorMenuPicture(); }
 
 void ShowAndEnable(QWidget* widget, bool on) {
     widget->setVisible(on);
@@ -283,36 +296,87 @@ void TForm1::BuildPanels() {
 }
 
 void TForm1::BuildMenus() {
-    PM_Configure = new QMenu(this);
-    PM_Configure->setObjectName(QStringLiteral("PM_Configure"));
-    auto addItem = [this](QMenu* menu, const char* name, const QString& caption,
-                          void (TForm1::*handler)()) {
+    auto addItem = [this](OwnerDrawnMenu* menu, const char* name, const QString& caption,
+                          void (TForm1::*handler)(),
+                          void (TForm1::*draw)(QPainter&, const QRect&, bool)) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(QLatin1String(name));
         connect(action, &QAction::triggered, this, Guard(this, handler));
+        menu->SetDrawItem(action, [this, draw](QPainter& canvas, const QRect& rect,
+                                               bool highlighted) {
+            (this->*draw)(canvas, rect, highlighted);
+        });
         return action;
     };
-    Router1 = addItem(PM_Configure, "Router1", QStringLiteral("Router"), &TForm1::Router1Click);
+    // The keys named in the drawn texts are the main window's (FormKeyDown); the actions
+    // carry no shortcuts, so no key runs a command twice.
+    PM_Configure = new OwnerDrawnMenu(this);
+    PM_Configure->setObjectName(QStringLiteral("PM_Configure"));
+    Router1 = addItem(PM_Configure, "Router1", QStringLiteral("Router"), &TForm1::Router1Click,
+                      &TForm1::Router1DrawItem);
     AccessPoint1 = addItem(PM_Configure, "AccessPoint1", QStringLiteral("Access Point"),
-                           &TForm1::AccessPoint1Click);
-    Switch1 = addItem(PM_Configure, "Switch1", QStringLiteral("Switch"), &TForm1::Switch1Click);
+                           &TForm1::AccessPoint1Click, &TForm1::AccessPoint1DrawItem);
+    Switch1 = addItem(PM_Configure, "Switch1", QStringLiteral("Switch"), &TForm1::Switch1Click,
+                      &TForm1::Switch1DrawItem);
 
-    PM_Calculator = new QMenu(this);
+    PM_Calculator = new OwnerDrawnMenu(this);
     PM_Calculator->setObjectName(QStringLiteral("PM_Calculator"));
-    N2101021 = addItem(PM_Calculator, "N2101021", QStringLiteral("2 -> 10 | 10 -> 2               "),
-                       &TForm1::N2101021Click);
+    N2101021 = addItem(PM_Calculator, "N2101021",
+                       QStringLiteral("2 -> 10 | 10 -> 2               "), &TForm1::N2101021Click,
+                       &TForm1::N2101021DrawItem);
+    N2101021->setIcon(QIcon(CalculatorMenuPicture()));
     ANDIPSM1 = addItem(PM_Calculator, "ANDIPSM1", QStringLiteral("AND(IP, SM)"),
-                       &TForm1::ANDIPSM1Click);
+                       &TForm1::ANDIPSM1Click, &TForm1::ANDIPSM1DrawItem);
     SUBNETting1 = addItem(PM_Calculator, "SUBNETting1", QStringLiteral("SUBNETting"),
-                          &TForm1::SUBNETting1Click);
-    VLSM1 = addItem(PM_Calculator, "VLSM1", QStringLiteral("VLSM"), &TForm1::VLSM1Click);
+                          &TForm1::SUBNETting1Click, &TForm1::SUBNETting1DrawItem);
+    VLSM1 = addItem(PM_Calculator, "VLSM1", QStringLiteral("VLSM"), &TForm1::VLSM1Click,
+                    &TForm1::VLSM1DrawItem);
     VLSM1->setVisible(false);
     VLSM1->setEnabled(false);
+
+    for (OwnerDrawnMenu* menu : {PM_Configure, PM_Calculator}) {
+        // The strip before a highlighted item's text shows the menu's own background.
+        QPalette palette = menu->palette();
+        palette.setColor(QPalette::Window, WindowColours::Background());
+        menu->setPalette(palette);
+        int width = 0;
+        for (const char* text : kMenuItemTexts)
+            width = qMax(width, MenuItemWidth(menu->fontMetrics(), QLatin1String(text)));
+        menu->SetMinimumItemWidth(width);
+    }
 
     ToolButton1->setMenu(PM_Configure);
     ToolButton1->setPopupMode(QToolButton::InstantPopup);
     ToolButton3->setMenu(PM_Calculator);
     ToolButton3->setPopupMode(QToolButton::InstantPopup);
+}
+
+void TForm1::Router1DrawItem(QPainter& canvas, const QRect& rect, bool highlighted) {
+    DrawMenuItem(canvas, rect, highlighted, QLatin1String(kMenuItemTexts[0]), MenuPicture());
+}
+
+void TForm1::AccessPoint1DrawItem(QPainter& canvas, const QRect& rect, bool highlighted) {
+    DrawMenuItem(canvas, rect, highlighted, QLatin1String(kMenuItemTexts[1]), MenuPicture());
+}
+
+void TForm1::Switch1DrawItem(QPainter& canvas, const QRect& rect, bool highlighted) {
+    DrawMenuItem(canvas, rect, highlighted, QLatin1String(kMenuItemTexts[2]), MenuPicture());
+}
+
+void TForm1::N2101021DrawItem(QPainter& canvas, const QRect& rect, bool highlighted) {
+    DrawMenuItem(canvas, rect, highlighted, QLatin1String(kMenuItemTexts[3]), MenuPicture());
+}
+
+void TForm1::ANDIPSM1DrawItem(QPainter& canvas, const QRect& rect, bool highlighted) {
+    DrawMenuItem(canvas, rect, highlighted, QLatin1String(kMenuItemTexts[4]), MenuPicture());
+}
+
+void TForm1::SUBNETting1DrawItem(QPainter& canvas, const QRect& rect, bool highlighted) {
+    DrawMenuItem(canvas, rect, highlighted, QLatin1String(kMenuItemTexts[5]), MenuPicture());
+}
+
+void TForm1::VLSM1DrawItem(QPainter& canvas, const QRect& rect, bool highlighted) {
+    DrawMenuItem(canvas, rect, highlighted, QLatin1String(kMenuItemTexts[6]), MenuPicture());
 }
 
 void TForm1::FormCreate() {

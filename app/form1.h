@@ -14,8 +14,9 @@
 class CaptionStrip;
 class DeviceScriptSource;
 class HostnameControls;
+class OwnerDrawnMenu;
 class QLabel;
-class QMenu;
+class QPainter;
 class QAction;
 class QPushButton;
 class QSystemTrayIcon;
@@ -69,6 +70,15 @@ public:
     void AccessPoint1Click();
     void Switch1Click();
 
+    // The menu items draw themselves (canvas, the item's rectangle, highlighted or not).
+    void Router1DrawItem(QPainter& canvas, const QRect& rect, bool highlighted);
+    void AccessPoint1DrawItem(QPainter& canvas, const QRect& rect, bool highlighted);
+    void Switch1DrawItem(QPainter& canvas, const QRect& rect, bool highlighted);
+    void N2101021DrawItem(QPainter& canvas, const QRect& rect, bool highlighted);
+    void ANDIPSM1DrawItem(QPainter& canvas, const QRect& rect, bool highlighted);
+    void SUBNETting1DrawItem(QPainter& canvas, const QRect& rect, bool highlighted);
+    void VLSM1DrawItem(QPainter& canvas, const QRect& rect, bool highlighted);
+
     // Section tabs.
     void SetDeviceTabs(const QString& device);
     void TabBar_DeviceSectionsClick();
@@ -101,11 +111,11 @@ public:
     QToolButton* ToolButton2;
     QToolButton* ToolButton3;
     QToolButton* ToolButton5;
-    QMenu* PM_Configure;
+    OwnerDrawnMenu* PM_Configure;
     QAction* Router1;
     QAction* AccessPoint1;
     QAction* Switch1;
-    QMenu* PM_Calculator;
+    OwnerDrawnMenu* PM_Calculator;
     QAction* N2101021;
     QAction* ANDIPSM1;
     QAction* SUBNETting1;
