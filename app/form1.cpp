@@ -1,9 +1,11 @@
 #include "app/form1.h"
 
 #include "app/about_box.h"
+#include "app/files_register.h"
 #include "app/menu_item_drawing.h"
 #include "app/preview_form.h"
 #include "app/program_main.h"
+#include "app/saved_files_panel.h"
 #include "devices/checked_list.h"
 #include "devices/hostname_controls.h"
 #include "devices/opening_only_source.h"
@@ -19,6 +21,7 @@
 #include "devices/script_builder.h"
 #include "platform/caption_strip.h"
 #include "platform/desktop_services.h"
+#include "platform/errors.h"
 #include "platform/guard.h"
 #include "platform/labeled_edit.h"
 #include "platform/owner_drawn_menu.h"
@@ -28,6 +31,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -98,6 +102,7 @@ TForm1::TForm1() : BorderlessWindow(nullptr) {
     setFixedSize(716, 618);
     BuildFrame();
     BuildPanels();
+    BuildSavedFilesView();
     BuildMenus();
     RunGuarded(this, [this] { FormCreate(); });
     qApp->installEventFilter(this);
@@ -379,10 +384,16 @@ void TForm1::VLSM1DrawItem(QPainter& canvas, const QRect& rect, bool highlighted
     DrawMenuItem(canvas, rect, highlighted, QLatin1String(kMenuItemTexts[6]), MenuPicture());
 }
 
+void TForm1::BuildSavedFilesView() {
+    SavedFiles = new SavedFilesPanel(Panel_Save);
+    SavedFiles->setGeometry(Panel_Save->rect());
+}
+
 void TForm1::FormCreate() {
-    AppDir = QCoreApplication::applicationDirPath();
+    AppDir = ProgramFolder();
     CloseRequest = QStringLiteral("startup");
     Label_Form->setFixedHeight(17);
+    LoadFilesRegister();
     DeviceButtonsShown = true;
     ShowDeviceButtons(true);
     Panel_Router_Interfaces->SerialMode = false;
@@ -424,6 +435,21 @@ void TForm1::SetDeviceMode(bool active) {
 
 QString TForm1::AppFolderPath() const { return AppDir + QLatin1Char('/'); }
 
+QString TForm1::FilesRegisterPath() const { return AppFolderPath() + FilesRegisterFileName(); }
+
+void TForm1::LoadFilesRegister() {
+    try {
+        SavedFiles->LoadFilesRegister(FilesRegisterPath());
+    } catch (const FileError&) {
+        FilesRegisterUnread = true;
+        throw;
+    }
+}
+
+void TForm1::SaveFilesRegister() { SavedFiles->SaveFilesRegister(FilesRegisterPath()); }
+
+int TForm1::SavedFilesCount() const { return SavedFiles->SavedFilesCount(); }
+
 void TForm1::xButtonClick() { CloseRequest = QStringLiteral("close"); }
 
 void TForm1::xminButtonClick() { showMinimized(); }
@@ -436,13 +462,42 @@ void TForm1::aButtonClick() {
 void TForm1::Timer1Timer() {
     if (CloseRequest != QLatin1String("close"))
         return;
-    close();
+    // Emptied before the close: a tick while the close asks its question finds no request,
+    // and a close the user called off leaves none behind, so a later request tries again.
     CloseRequest.clear();
+    close();
 }
 
 void TForm1::ToolButton5Click() { xButtonClick(); }
 
+bool TForm1::FormClose() {
+    // Replacing a register that could not be read would lose the rows it holds.
+    if (FilesRegisterUnread &&
+        !Desktop().AskYesNo(
+            this, QStringLiteral("Saved Files"),
+            QStringLiteral("The list of saved files \"%1\" could not be read when the program "
+                           "started. Replace it with the files saved since then?\n\nChoose No "
+                           "to leave it as it is.")
+                .arg(QDir::toNativeSeparators(FilesRegisterPath()))))
+        return true;
+    try {
+        SaveFilesRegister();
+        return true;
+    } catch (const FileError& error) {
+        return Desktop().AskYesNo(
+            this, QStringLiteral("Saved Files"),
+            error.message() +
+                QStringLiteral("\n\nClose without saving the list of saved files? The files "
+                               "saved since the program started will be missing from it next "
+                               "time.\n\nChoose No to keep the window open."));
+    }
+}
+
 void TForm1::closeEvent(QCloseEvent* event) {
+    if (!FormClose()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     Q_EMIT Closed();
 }

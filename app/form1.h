@@ -30,6 +30,7 @@ class RouterOTHPanel;
 class RouterRoutesPanel;
 class RouterRoutingProtocolsPanel;
 class RouterSecurityPanel;
+class SavedFilesPanel;
 class SectionTabBar;
 class SwitchOTHPanel;
 
@@ -48,12 +49,20 @@ public:
     void ShowDeviceButtons(bool show);
     void SetDeviceMode(bool active);
     QString AppFolderPath() const;
+    // The saved-files register: read once at start-up, written when the window closes.
+    void LoadFilesRegister();
+    void SaveFilesRegister();
+    int SavedFilesCount() const;
+    QString FilesRegisterPath() const;
 
     // Caption strip and close.
     void xButtonClick();
     void xminButtonClick();
     void aButtonClick();
     void Timer1Timer();
+    // Writes the register as the window closes; false when it could not be written and the
+    // user keeps the window open.
+    bool FormClose();
     void ToolButton5Click();
 
     // Hostnames of the devices whose interface panels are still to come.
@@ -151,6 +160,8 @@ public:
     QWidget* Panel_Subneting;
     QWidget* Panel_VLSM;
 
+    SavedFilesPanel* SavedFiles;
+
     HostnameControls* AP_Hostname;
     HostnameControls* Switch_Hostname;
 
@@ -164,6 +175,8 @@ public:
     int APSection = 0;
     int SwitchSection = 0;
     QStringList ScriptLines;
+    // The register file was there at start-up but could not be read.
+    bool FilesRegisterUnread = false;
     EditorState State;
 
 Q_SIGNALS:
@@ -178,6 +191,7 @@ private:
     void BuildFrame();
     void BuildPanels();
     void BuildMenus();
+    void BuildSavedFilesView();
     QWidget* NewPanel(const char* name);
     void ShowOnlyPanel(QWidget* panel);
     void ShowViewCommand(const QString& header, QWidget* panel, bool deviceMode);

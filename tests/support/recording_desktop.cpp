@@ -3,11 +3,16 @@
 std::optional<QString> RecordingDesktop::AskSaveFileName(QWidget*,
                                                          const SaveFileRequest& request) {
     saveRequests << request;
+    if (whileSaveDialogOpen)
+        whileSaveDialogOpen(request);
     if (saveAnswers.empty())
         return std::nullopt;
-    std::optional<QString> answer = saveAnswers.front();
+    const bool confirmed = saveAnswers.front().has_value();
+    const QString path = saveAnswers.front().value_or(QString());
     saveAnswers.pop_front();
-    return answer;
+    if (!confirmed)
+        return std::nullopt;
+    return path;
 }
 
 void RecordingDesktop::Clear() {
@@ -18,6 +23,8 @@ void RecordingDesktop::Clear() {
     opened.clear();
     saveAnswers.clear();
     yesNoAnswer = false;
+    whileSaveDialogOpen = nullptr;
+    now = QDateTime(QDate(2007, 3, 7), QTime(14, 5, 9));
 }
 
 RecordingDesktop& Recorder() { return static_cast<RecordingDesktop&>(Desktop()); }
