@@ -6,6 +6,7 @@
 #include "app/preview_form.h"
 #include "app/program_main.h"
 #include "app/saved_files_panel.h"
+#include "app/time_stamp.h"
 #include "devices/checked_list.h"
 #include "devices/hostname_controls.h"
 #include "devices/opening_only_source.h"
@@ -24,6 +25,7 @@
 #include "platform/errors.h"
 #include "platform/guard.h"
 #include "platform/labeled_edit.h"
+#include "platform/line_file.h"
 #include "platform/owner_drawn_menu.h"
 #include "platform/section_tab_bar.h"
 #include "resources/pictures.h"
@@ -203,6 +205,9 @@ void TForm1::BuildFrame() {
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
     Timer1->start();
+
+    SaveDialog1.DefaultExt = QStringLiteral("txt");
+    SaveDialog1.Filter = QStringLiteral("Text Files (*.txt);;All Files (*.*)");
 
     if (QSystemTrayIcon::isSystemTrayAvailable()) {
         TrayIcon = new QSystemTrayIcon(ProgramIcon(), this);
@@ -661,7 +666,22 @@ void TForm1::Button_PreviewClick() {
         PreviewForm->ShowPreview(ScriptLines);
 }
 
-void TForm1::Button_SaveClick() { Button_PreviewClick(); }
+void TForm1::Button_SaveClick() {
+    Button_PreviewClick();
+    if (PreviewForm)
+        PreviewForm->xButtonClick();
+    SaveDialog1.InitialDir = AppFolderPath();
+    SaveDialog1.Title = QStringLiteral("Save Router Config...");
+    // The register row carries the moment Save was pressed, not the moment the file was written.
+    const int count = SavedFilesCount();
+    QString dateText;
+    TimeStamp(0, dateText);
+    if (!SaveDialog1.Execute(this))
+        return;
+    WriteLinesFile(SaveDialog1.FileName, ScriptLines);
+    SavedFiles->AddSavedFile(count, SaveDialog1.FileName, dateText);
+    Desktop().OpenWithDesktop(SaveDialog1.FileName);
+}
 
 // Key preview: a key press meant for this window reaches FormKeyDown once, before the focused
 // control (the first delivery goes to the focus widget), and goes on to that control.

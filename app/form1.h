@@ -7,6 +7,7 @@
 
 #include "devices/editor_state.h"
 #include "platform/borderless_window.h"
+#include "platform/save_dialog.h"
 
 #include <QStringList>
 #include <memory>
@@ -136,6 +137,8 @@ public:
     QPushButton* Button_Save;
     QTimer* Timer1;
     QSystemTrayIcon* TrayIcon = nullptr;
+    // Shared by the script save and the subnetting report; it offers the name it last held.
+    SaveDialog SaveDialog1;
 
     RouterInterfacesPanel* Panel_Router_Interfaces;
     RouterRoutingProtocolsPanel* Panel_Router_RoutingProtocols;

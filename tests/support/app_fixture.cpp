@@ -31,12 +31,19 @@ void AppFixture::Restart() {
     QApplication::setActiveWindow(form);
 }
 
+void AppFixture::Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus && focus->window() == form ? focus : form, key, modifiers);
+}
+
 void AppFixture::CloseByTimer() {
     form->xButtonClick();
     form->Timer1Timer();
 }
 
-QString AppFixture::FolderFile(const QString& name) const { return folder.filePath(name); }
+QString AppFixture::FolderFile(const QString& name) const {
+    return folder.filePath(name);
+}
 
 void AppFixture::Click(QWidget* widget) {
     ASSERT_TRUE(widget->isVisible()) << widget->objectName().toStdString();

@@ -16,6 +16,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Presses a key in the main window as the keyboard does: at the control that has the
+    // focus, or at the window while none has it.
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Closes the windows and creates them again, as a new run of the program in the same folder.
     void Restart();
     // Asks the window to close and lets the close timer tick once.
