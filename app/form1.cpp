@@ -1,8 +1,12 @@
 #include "app/form1.h"
 
 #include "app/about_box.h"
+#include "app/files_register.h"
+#include "app/menu_item_drawing.h"
 #include "app/preview_form.h"
 #include "app/program_main.h"
+#include "app/saved_files_panel.h"
+#include "app/time_stamp.h"
 #include "devices/checked_list.h"
 #include "devices/hostname_controls.h"
 #include "devices/opening_only_source.h"
@@ -18,17 +22,20 @@
 #include "devices/script_builder.h"
 #include "platform/caption_strip.h"
 #include "platform/desktop_services.h"
+#include "platform/errors.h"
 #include "platform/guard.h"
 #include "platform/labeled_edit.h"
+#include "platform/line_file.h"
+#include "platform/owner_drawn_menu.h"
 #include "platform/section_tab_bar.h"
 #include "resources/pictures.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QSystemTrayIcon>
@@ -71,6 +78,18 @@ const SectionTab kSwitchTabs[6] = {
     {"", "", ""},
 };
 
+// The texts the menu items draw: Router1, AccessPoint1, Switch1, N2101021, ANDIPSM1,
+// SUBNETting1, VLSM1. Ctrl+4 is bound to nothing; its item is hidden.
+const char* const kMenuItemTexts[7] = {
+    "&Router             [Ctrl+Alt+R]", "&Access Point    [Ctrl+Alt+A]",
+    "&Switch              [Ctrl+Alt+S]", "2 -> 10 | 10 -> 2        [Ctrl+1]",
+    "AND(IP, SM)               [Ctrl+2]", "SUBNETting                 [Ctrl+3]",
+    "VLSM                           [Ctrl+4]",
+};
+
+// Every highlighted item shows the picture of the binary/decimal item.
+QPixmap MenuPicture() { return CalculatorMenuPicture(); }
+
 void ShowAndEnable(QWidget* widget, bool on) {
     widget->setVisible(on);
     widget->setEnabled(on);
@@ -85,6 +104,7 @@ TForm1::TForm1() : BorderlessWindow(nullptr) {
     setFixedSize(716, 618);
     BuildFrame();
     BuildPanels();
+    BuildSavedFilesView();
     BuildMenus();
     RunGuarded(this, [this] { FormCreate(); });
     qApp->installEventFilter(this);
@@ -186,6 +206,9 @@ void TForm1::BuildFrame() {
     Timer1->setInterval(1000);
     Timer1->start();
 
+    SaveDialog1.DefaultExt = QStringLiteral("txt");
+    SaveDialog1.Filter = QStringLiteral("Text Files (*.txt);;All Files (*.*)");
+
     if (QSystemTrayIcon::isSystemTrayAvailable()) {
         TrayIcon = new QSystemTrayIcon(ProgramIcon(), this);
         TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
@@ -283,31 +306,54 @@ void TForm1::BuildPanels() {
 }
 
 void TForm1::BuildMenus() {
-    PM_Configure = new QMenu(this);
-    PM_Configure->setObjectName(QStringLiteral("PM_Configure"));
-    auto addItem = [this](QMenu* menu, const char* name, const QString& caption,
-                          void (TForm1::*handler)()) {
+    auto addItem = [this](OwnerDrawnMenu* menu, const char* name, const QString& caption,
+                          void (TForm1::*handler)(),
+                          void (TForm1::*draw)(QPainter&, const QRect&, bool)) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(QLatin1String(name));
         connect(action, &QAction::triggered, this, Guard(this, handler));
+        menu->SetDrawItem(action, [this, draw](QPainter& canvas, const QRect& rect,
+                                               bool highlighted) {
+            (this->*draw)(canvas, rect, highlighted);
+        });
         return action;
     };
-    Router1 = addItem(PM_Configure, "Router1", QStringLiteral("Router"), &TForm1::Router1Click);
+    // The keys named in the drawn texts are the main window's (FormKeyDown); the actions
+    // carry no shortcuts, so no key runs a command twice.
+    PM_Configure = new OwnerDrawnMenu(this);
+    PM_Configure->setObjectName(QStringLiteral("PM_Configure"));
+    Router1 = addItem(PM_Configure, "Router1", QStringLiteral("Router"), &TForm1::Router1Click,
+                      &TForm1::Router1DrawItem);
     AccessPoint1 = addItem(PM_Configure, "AccessPoint1", QStringLiteral("Access Point"),
-                           &TForm1::AccessPoint1Click);
-    Switch1 = addItem(PM_Configure, "Switch1", QStringLiteral("Switch"), &TForm1::Switch1Click);
+                           &TForm1::AccessPoint1Click, &TForm1::AccessPoint1DrawItem);
+    Switch1 = addItem(PM_Configure, "Switch1", QStringLiteral("Switch"), &TForm1::Switch1Click,
+                      &TForm1::Switch1DrawItem);
 
-    PM_Calculator = new QMenu(this);
+    PM_Calculator = new OwnerDrawnMenu(this);
     PM_Calculator->setObjectName(QStringLiteral("PM_Calculator"));
-    N2101021 = addItem(PM_Calculator, "N2101021", QStringLiteral("2 -> 10 | 10 -> 2               "),
-                       &TForm1::N2101021Click);
+    N2101021 = addItem(PM_Calculator, "N2101021",
+                       QStringLiteral("2 -> 10 | 10 -> 2               "), &TForm1::N2101021Click,
+                       &TForm1::N2101021DrawItem);
+    N2101021->setIcon(QIcon(CalculatorMenuPicture()));
     ANDIPSM1 = addItem(PM_Calculator, "ANDIPSM1", QStringLiteral("AND(IP, SM)"),
-                       &TForm1::ANDIPSM1Click);
+                       &TForm1::ANDIPSM1Click, &TForm1::ANDIPSM1DrawItem);
     SUBNETting1 = addItem(PM_Calculator, "SUBNETting1", QStringLiteral("SUBNETting"),
-                          &TForm1::SUBNETting1Click);
-    VLSM1 = addItem(PM_Calculator, "VLSM1", QStringLiteral("VLSM"), &TForm1::VLSM1Click);
+                          &TForm1::SUBNETting1Click, &TForm1::SUBNETting1DrawItem);
+    VLSM1 = addItem(PM_Calculator, "VLSM1", QStringLiteral("VLSM"), &TForm1::VLSM1Click,
+                    &TForm1::VLSM1DrawItem);
     VLSM1->setVisible(false);
     VLSM1->setEnabled(false);
+
+    for (OwnerDrawnMenu* menu : {PM_Configure, PM_Calculator}) {
+        // The strip before a highlighted item's text shows the menu's own background.
+        QPalette palette = menu->palette();
+        palette.setColor(QPalette::Window, WindowColours::Background());
+        menu->setPalette(palette);
+        int width = 0;
+        for (const char* text : kMenuItemTexts)
+            width = qMax(width, MenuItemWidth(menu->fontMetrics(), QLatin1String(text)));
+        menu->SetMinimumItemWidth(width);
+    }
 
     ToolButton1->setMenu(PM_Configure);
     ToolButton1->setPopupMode(QToolButton::InstantPopup);
@@ -315,10 +361,44 @@ void TForm1::BuildMenus() {
     ToolButton3->setPopupMode(QToolButton::InstantPopup);
 }
 
+void TForm1::Router1DrawItem(QPainter& canvas, const QRect& rect, bool highlighted) {
+    DrawMenuItem(canvas, rect, highlighted, QLatin1String(kMenuItemTexts[0]), MenuPicture());
+}
+
+void TForm1::AccessPoint1DrawItem(QPainter& canvas, const QRect& rect, bool highlighted) {
+    DrawMenuItem(canvas, rect, highlighted, QLatin1String(kMenuItemTexts[1]), MenuPicture());
+}
+
+void TForm1::Switch1DrawItem(QPainter& canvas, const QRect& rect, bool highlighted) {
+    DrawMenuItem(canvas, rect, highlighted, QLatin1String(kMenuItemTexts[2]), MenuPicture());
+}
+
+void TForm1::N2101021DrawItem(QPainter& canvas, const QRect& rect, bool highlighted) {
+    DrawMenuItem(canvas, rect, highlighted, QLatin1String(kMenuItemTexts[3]), MenuPicture());
+}
+
+void TForm1::ANDIPSM1DrawItem(QPainter& canvas, const QRect& rect, bool highlighted) {
+    DrawMenuItem(canvas, rect, highlighted, QLatin1String(kMenuItemTexts[4]), MenuPicture());
+}
+
+void TForm1::SUBNETting1DrawItem(QPainter& canvas, const QRect& rect, bool highlighted) {
+    DrawMenuItem(canvas, rect, highlighted, QLatin1String(kMenuItemTexts[5]), MenuPicture());
+}
+
+void TForm1::VLSM1DrawItem(QPainter& canvas, const QRect& rect, bool highlighted) {
+    DrawMenuItem(canvas, rect, highlighted, QLatin1String(kMenuItemTexts[6]), MenuPicture());
+}
+
+void TForm1::BuildSavedFilesView() {
+    SavedFiles = new SavedFilesPanel(Panel_Save);
+    SavedFiles->setGeometry(Panel_Save->rect());
+}
+
 void TForm1::FormCreate() {
-    AppDir = QCoreApplication::applicationDirPath();
+    AppDir = ProgramFolder();
     CloseRequest = QStringLiteral("startup");
     Label_Form->setFixedHeight(17);
+    LoadFilesRegister();
     DeviceButtonsShown = true;
     ShowDeviceButtons(true);
     Panel_Router_Interfaces->SerialMode = false;
@@ -360,6 +440,21 @@ void TForm1::SetDeviceMode(bool active) {
 
 QString TForm1::AppFolderPath() const { return AppDir + QLatin1Char('/'); }
 
+QString TForm1::FilesRegisterPath() const { return AppFolderPath() + FilesRegisterFileName(); }
+
+void TForm1::LoadFilesRegister() {
+    try {
+        SavedFiles->LoadFilesRegister(FilesRegisterPath());
+    } catch (const FileError&) {
+        FilesRegisterUnread = true;
+        throw;
+    }
+}
+
+void TForm1::SaveFilesRegister() { SavedFiles->SaveFilesRegister(FilesRegisterPath()); }
+
+int TForm1::SavedFilesCount() const { return SavedFiles->SavedFilesCount(); }
+
 void TForm1::xButtonClick() { CloseRequest = QStringLiteral("close"); }
 
 void TForm1::xminButtonClick() { showMinimized(); }
@@ -372,13 +467,42 @@ void TForm1::aButtonClick() {
 void TForm1::Timer1Timer() {
     if (CloseRequest != QLatin1String("close"))
         return;
-    close();
+    // Emptied before the close: a tick while the close asks its question finds no request,
+    // and a close the user called off leaves none behind, so a later request tries again.
     CloseRequest.clear();
+    close();
 }
 
 void TForm1::ToolButton5Click() { xButtonClick(); }
 
+bool TForm1::FormClose() {
+    // Replacing a register that could not be read would lose the rows it holds.
+    if (FilesRegisterUnread &&
+        !Desktop().AskYesNo(
+            this, QStringLiteral("Saved Files"),
+            QStringLiteral("The list of saved files \"%1\" could not be read when the program "
+                           "started. Replace it with the files saved since then?\n\nChoose No "
+                           "to leave it as it is.")
+                .arg(QDir::toNativeSeparators(FilesRegisterPath()))))
+        return true;
+    try {
+        SaveFilesRegister();
+        return true;
+    } catch (const FileError& error) {
+        return Desktop().AskYesNo(
+            this, QStringLiteral("Saved Files"),
+            error.message() +
+                QStringLiteral("\n\nClose without saving the list of saved files? The files "
+                               "saved since the program started will be missing from it next "
+                               "time.\n\nChoose No to keep the window open."));
+    }
+}
+
 void TForm1::closeEvent(QCloseEvent* event) {
+    if (!FormClose()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     Q_EMIT Closed();
 }
@@ -542,7 +666,22 @@ void TForm1::Button_PreviewClick() {
         PreviewForm->ShowPreview(ScriptLines);
 }
 
-void TForm1::Button_SaveClick() { Button_PreviewClick(); }
+void TForm1::Button_SaveClick() {
+    Button_PreviewClick();
+    if (PreviewForm)
+        PreviewForm->xButtonClick();
+    SaveDialog1.InitialDir = AppFolderPath();
+    SaveDialog1.Title = QStringLiteral("Save Router Config...");
+    // The register row carries the moment Save was pressed, not the moment the file was written.
+    const int count = SavedFilesCount();
+    QString dateText;
+    TimeStamp(0, dateText);
+    if (!SaveDialog1.Execute(this))
+        return;
+    WriteLinesFile(SaveDialog1.FileName, ScriptLines);
+    SavedFiles->AddSavedFile(count, SaveDialog1.FileName, dateText);
+    Desktop().OpenWithDesktop(SaveDialog1.FileName);
+}
 
 // Key preview: a key press meant for this window reaches FormKeyDown once, before the focused
 // control (the first delivery goes to the focus widget), and goes on to that control.

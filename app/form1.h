@@ -7,6 +7,7 @@
 
 #include "devices/editor_state.h"
 #include "platform/borderless_window.h"
+#include "platform/save_dialog.h"
 
 #include <QStringList>
 #include <memory>
@@ -14,8 +15,9 @@
 class CaptionStrip;
 class DeviceScriptSource;
 class HostnameControls;
+class OwnerDrawnMenu;
 class QLabel;
-class QMenu;
+class QPainter;
 class QAction;
 class QPushButton;
 class QSystemTrayIcon;
@@ -29,6 +31,7 @@ class RouterOTHPanel;
 class RouterRoutesPanel;
 class RouterRoutingProtocolsPanel;
 class RouterSecurityPanel;
+class SavedFilesPanel;
 class SectionTabBar;
 class SwitchOTHPanel;
 
@@ -47,12 +50,20 @@ public:
     void ShowDeviceButtons(bool show);
     void SetDeviceMode(bool active);
     QString AppFolderPath() const;
+    // The saved-files register: read once at start-up, written when the window closes.
+    void LoadFilesRegister();
+    void SaveFilesRegister();
+    int SavedFilesCount() const;
+    QString FilesRegisterPath() const;
 
     // Caption strip and close.
     void xButtonClick();
     void xminButtonClick();
     void aButtonClick();
     void Timer1Timer();
+    // Writes the register as the window closes; false when it could not be written and the
+    // user keeps the window open.
+    bool FormClose();
     void ToolButton5Click();
 
     // Hostnames of the devices whose interface panels are still to come.
@@ -68,6 +79,15 @@ public:
     void Router1Click();
     void AccessPoint1Click();
     void Switch1Click();
+
+    // The menu items draw themselves (canvas, the item's rectangle, highlighted or not).
+    void Router1DrawItem(QPainter& canvas, const QRect& rect, bool highlighted);
+    void AccessPoint1DrawItem(QPainter& canvas, const QRect& rect, bool highlighted);
+    void Switch1DrawItem(QPainter& canvas, const QRect& rect, bool highlighted);
+    void N2101021DrawItem(QPainter& canvas, const QRect& rect, bool highlighted);
+    void ANDIPSM1DrawItem(QPainter& canvas, const QRect& rect, bool highlighted);
+    void SUBNETting1DrawItem(QPainter& canvas, const QRect& rect, bool highlighted);
+    void VLSM1DrawItem(QPainter& canvas, const QRect& rect, bool highlighted);
 
     // Section tabs.
     void SetDeviceTabs(const QString& device);
@@ -101,11 +121,11 @@ public:
     QToolButton* ToolButton2;
     QToolButton* ToolButton3;
     QToolButton* ToolButton5;
-    QMenu* PM_Configure;
+    OwnerDrawnMenu* PM_Configure;
     QAction* Router1;
     QAction* AccessPoint1;
     QAction* Switch1;
-    QMenu* PM_Calculator;
+    OwnerDrawnMenu* PM_Calculator;
     QAction* N2101021;
     QAction* ANDIPSM1;
     QAction* SUBNETting1;
@@ -117,6 +137,8 @@ public:
     QPushButton* Button_Save;
     QTimer* Timer1;
     QSystemTrayIcon* TrayIcon = nullptr;
+    // Shared by the script save and the subnetting report; it offers the name it last held.
+    SaveDialog SaveDialog1;
 
     RouterInterfacesPanel* Panel_Router_Interfaces;
     RouterRoutingProtocolsPanel* Panel_Router_RoutingProtocols;
@@ -141,6 +163,8 @@ public:
     QWidget* Panel_Subneting;
     QWidget* Panel_VLSM;
 
+    SavedFilesPanel* SavedFiles;
+
     HostnameControls* AP_Hostname;
     HostnameControls* Switch_Hostname;
 
@@ -154,6 +178,8 @@ public:
     int APSection = 0;
     int SwitchSection = 0;
     QStringList ScriptLines;
+    // The register file was there at start-up but could not be read.
+    bool FilesRegisterUnread = false;
     EditorState State;
 
 Q_SIGNALS:
@@ -168,6 +194,7 @@ private:
     void BuildFrame();
     void BuildPanels();
     void BuildMenus();
+    void BuildSavedFilesView();
     QWidget* NewPanel(const char* name);
     void ShowOnlyPanel(QWidget* panel);
     void ShowViewCommand(const QString& header, QWidget* panel, bool deviceMode);

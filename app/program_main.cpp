@@ -10,6 +10,21 @@ TForm1* Form1 = nullptr;
 TAboutBox* AboutBox = nullptr;
 TPreviewForm* PreviewForm = nullptr;
 
+namespace {
+
+QString& FolderSet() {
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+
+QString ProgramFolder() {
+    return FolderSet().isEmpty() ? QCoreApplication::applicationDirPath() : FolderSet();
+}
+
+void SetProgramFolder(const QString& folder) { FolderSet() = folder; }
+
 void CreateWindows() {
     Form1 = new TForm1();
     AboutBox = new TAboutBox(Form1);

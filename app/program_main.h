@@ -1,6 +1,8 @@
 #pragma once
 // The main block: the application object, the three windows and the message loop.
 
+#include <QString>
+
 class TForm1;
 class TAboutBox;
 class TPreviewForm;
@@ -15,5 +17,12 @@ extern TPreviewForm* PreviewForm;
 void CreateWindows();
 // Releases the three windows.
 void DestroyWindows();
+
+// The program's folder, where it keeps its register: the folder of the executable, without a
+// trailing separator, unless SetProgramFolder named another one.
+QString ProgramFolder();
+// Points the program at another folder (tests keep their files in one of their own); an empty
+// folder restores the executable's. Read by the main window's start-up.
+void SetProgramFolder(const QString& folder);
 
 int ProgramMain(int argc, char** argv);

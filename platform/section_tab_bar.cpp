@@ -1,6 +1,7 @@
 #include "platform/section_tab_bar.h"
 
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 SectionTabBar::SectionTabBar(QWidget* parent) : QTabBar(parent) {
     setShape(QTabBar::RoundedSouth);
@@ -22,3 +23,7 @@ void SectionTabBar::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         Q_EMIT Clicked();
 }
+
+// A section is shown by a click, which runs the section's set-up; a turn of the wheel would
+// move the selection without it.
+void SectionTabBar::wheelEvent(QWheelEvent* event) { event->ignore(); }

@@ -111,3 +111,17 @@ QIcon ToolGlyph(const QString& which) {
     }
     return QIcon(pixmap);
 }
+
+QPixmap CalculatorMenuPicture() {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(kLightBlue);
+    QPainter p(&pixmap);
+    p.setPen(kDeepBlue);
+    p.setBrush(Qt::white);
+    p.drawRect(1, 0, 13, 15);
+    p.fillRect(3, 2, 10, 4, kMidBlue);
+    for (int y = 8; y <= 12; y += 4)
+        for (int x = 3; x <= 11; x += 4)
+            p.fillRect(x, y, 2, 2, kDeepBlue);
+    return pixmap;
+}

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Starts the real program on a virtual X display, waits for its window, asks it to close with
-# Ctrl+Q and checks that it ends within two seconds.
+# Starts the real program on a virtual X display with a register file beside it, waits for its
+# window, switches to the access point and its next section by keys, shows the preview with F8,
+# asks the program to close with Ctrl+Q and checks that it ends within two seconds and writes
+# the register back.
 set -u
 APP="$1"
 if [ -z "${SMOKE_INNER:-}" ]; then
@@ -9,27 +11,55 @@ if [ -z "${SMOKE_INNER:-}" ]; then
 fi
 unset QT_QPA_PLATFORM
 WORK="$(mktemp -d)"
+trap 'rm -rf "$WORK"' EXIT
 cp "$APP" "$WORK/noska-qtv"
+# Lines of another form come back in the register's own form, so the file proves it was written.
+printf '/home/user/r1.txt|14:05:09 March 7 2007\r\n|\r\nno bar' > "$WORK/files_saved.ini"
+printf '/home/user/r1.txt|14:05:09 March 7 2007\r\n|N/A\r\n|no bar\r\n' > "$WORK/expected.ini"
 "$WORK/noska-qtv" &
 PID=$!
+
+fail() {
+  echo "$1"
+  kill "$PID" 2>/dev/null
+  exit 1
+}
+
+focus_main() {
+  xdotool windowactivate --sync "$WIN" 2>/dev/null || xdotool windowfocus "$WIN"
+}
+
 WIN=""
 for _ in $(seq 1 100); do
   WIN=$(xdotool search --name "Veyo Tembrel Quvex" 2>/dev/null | head -n 1)
   [ -n "$WIN" ] && break
   sleep 0.1
 done
-if [ -z "$WIN" ]; then
-  echo "window did not appear"; kill "$PID" 2>/dev/null; exit 1
-fi
+[ -n "$WIN" ] || fail "window did not appear"
 sleep 0.5
-xdotool windowactivate --sync "$WIN" 2>/dev/null || xdotool windowfocus "$WIN"
+focus_main
+xdotool key --window "$WIN" ctrl+alt+a
+xdotool key --window "$WIN" ctrl+Tab
+xdotool key --window "$WIN" F8
+PREVIEW=""
+for _ in $(seq 1 20); do
+  PREVIEW=$(xdotool search --onlyvisible --name "^Preview$" 2>/dev/null | head -n 1)
+  [ -n "$PREVIEW" ] && break
+  sleep 0.1
+done
+[ -n "$PREVIEW" ] || fail "F8 showed no preview"
+kill -0 "$PID" 2>/dev/null || fail "program ended before Ctrl+Q"
+
+focus_main
 xdotool key --window "$WIN" ctrl+q
 for _ in $(seq 1 20); do
   if ! kill -0 "$PID" 2>/dev/null; then
     wait "$PID"; rc=$?
-    rm -rf "$WORK"
-    echo "closed (exit $rc)"; exit "$rc"
+    [ "$rc" -eq 0 ] || fail "program ended with exit $rc"
+    cmp -s "$WORK/files_saved.ini" "$WORK/expected.ini" || fail "register not written back"
+    echo "closed (exit $rc), register written"
+    exit 0
   fi
   sleep 0.1
 done
-echo "program did not end within two seconds"; kill "$PID"; exit 1
+fail "program did not end within two seconds"

@@ -9,6 +9,8 @@
 
 void AppFixture::SetUp() {
     desktop.Clear();
+    ASSERT_TRUE(folder.isValid());
+    SetProgramFolder(folder.path());
     CreateWindows();
     form = Form1;
     form->show();
@@ -18,6 +20,29 @@ void AppFixture::SetUp() {
 void AppFixture::TearDown() {
     DestroyWindows();
     form = nullptr;
+    SetProgramFolder(QString());
+}
+
+void AppFixture::Restart() {
+    DestroyWindows();
+    CreateWindows();
+    form = Form1;
+    form->show();
+    QApplication::setActiveWindow(form);
+}
+
+void AppFixture::Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus && focus->window() == form ? focus : form, key, modifiers);
+}
+
+void AppFixture::CloseByTimer() {
+    form->xButtonClick();
+    form->Timer1Timer();
+}
+
+QString AppFixture::FolderFile(const QString& name) const {
+    return folder.filePath(name);
 }
 
 void AppFixture::Click(QWidget* widget) {

@@ -1,6 +1,7 @@
 #pragma once
 // Window tests: the three windows created as the main block creates them, without running the
-// message loop, on the offscreen platform; the recorder stands in for the desktop.
+// message loop, on the offscreen platform; the recorder stands in for the desktop. The program's
+// folder is a temporary one of each test, so no test reads or writes next to the test binary.
 
 #include "app/form1.h"
 #include "app/preview_form.h"
@@ -15,6 +16,16 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Presses a key in the main window as the keyboard does: at the control that has the
+    // focus, or at the window while none has it.
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Closes the windows and creates them again, as a new run of the program in the same folder.
+    void Restart();
+    // Asks the window to close and lets the close timer tick once.
+    void CloseByTimer();
+    // A file in the program's folder.
+    QString FolderFile(const QString& name) const;
+
     // Clicks a widget in its middle through Qt's input events.
     static void Click(QWidget* widget);
     // Picks the item of a drop-down list that reads text, as the user does (activated).
@@ -26,6 +37,7 @@ protected:
     // Checks or unchecks a list row by clicking its check box.
     static void ClickCheckBox(class CheckedListView* list, int row);
 
+    QTemporaryDir folder;
     TForm1* form = nullptr;
     RecordingDesktop& desktop = Recorder();
 };

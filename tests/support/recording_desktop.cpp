@@ -3,13 +3,15 @@
 std::optional<QString> RecordingDesktop::AskSaveFileName(QWidget*,
                                                          const SaveFileRequest& request) {
     saveRequests << request;
-    if (saveAnswers.empty() || !saveAnswers.front().has_value()) {
-        if (!saveAnswers.empty())
-            saveAnswers.pop_front();
+    if (whileSaveDialogOpen)
+        whileSaveDialogOpen(request);
+    if (saveAnswers.empty())
         return std::nullopt;
-    }
-    const QString path = *saveAnswers.front();
+    const bool confirmed = saveAnswers.front().has_value();
+    const QString path = saveAnswers.front().value_or(QString());
     saveAnswers.pop_front();
+    if (!confirmed)
+        return std::nullopt;
     return path;
 }
 
@@ -21,6 +23,8 @@ void RecordingDesktop::Clear() {
     opened.clear();
     saveAnswers.clear();
     yesNoAnswer = false;
+    whileSaveDialogOpen = nullptr;
+    now = QDateTime(QDate(2007, 3, 7), QTime(14, 5, 9));
 }
 
 RecordingDesktop& Recorder() { return static_cast<RecordingDesktop&>(Desktop()); }

@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <deque>
+#include <functional>
 
 class RecordingDesktop final : public DesktopServices {
 public:
@@ -18,6 +19,8 @@ public:
     std::deque<std::optional<QString>> saveAnswers;
     bool yesNoAnswer = false;
     QDateTime now = QDateTime(QDate(2007, 3, 7), QTime(14, 5, 9));
+    // Runs while a save dialog is open, before it answers (a test may move the clock there).
+    std::function<void(const SaveFileRequest&)> whileSaveDialogOpen;
 
     void ShowWarning(QWidget*, const QString& text) override { warnings << text; }
     void ShowError(QWidget*, const QString& text) override { errors << text; }

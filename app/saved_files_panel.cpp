@@ -1,0 +1,76 @@
+#include "app/saved_files_panel.h"
+
+#include "app/files_register.h"
+#include "platform/checked_list_view.h"
+#include "platform/desktop_services.h"
+#include "platform/guard.h"
+
+#include <QHeaderView>
+#include <QLabel>
+
+SavedFilesPanel::SavedFilesPanel(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("SavedFilesPanel"));
+    setGeometry(0, 0, 684, 400);
+
+    Label_SavedFiles = new QLabel(QStringLiteral("Saved Files:"), this);
+    Label_SavedFiles->setObjectName(QStringLiteral("Label_SavedFiles"));
+    QFont bold = Label_SavedFiles->font();
+    bold.setBold(true);
+    Label_SavedFiles->setFont(bold);
+    Label_SavedFiles->setGeometry(12, 12, 200, 16);
+
+    LV_FilesSaved = new CheckedListView(
+        {QStringLiteral("#"), QStringLiteral("File Path"), QStringLiteral("Date")}, false, this);
+    LV_FilesSaved->setObjectName(QStringLiteral("LV_FilesSaved"));
+    LV_FilesSaved->setGeometry(12, 32, 660, 356);
+    // The date column keeps its width; the list's remaining width stays empty.
+    LV_FilesSaved->header()->setStretchLastSection(false);
+    LV_FilesSaved->SetColumnWidths({0, 300, 180});
+
+    connect(LV_FilesSaved, &CheckedListView::RowSelected, this,
+            Guard(this, &SavedFilesPanel::LV_FilesSavedSelectItem));
+    // A double click on the empty part of the list opens nothing.
+    connect(LV_FilesSaved, &QTreeWidget::itemDoubleClicked, this,
+            GuardFn(this, [this] { LV_FilesSavedDblClick(); }));
+}
+
+void SavedFilesPanel::AddRow(const SavedFileEntry& entry) {
+    LV_FilesSaved->AddRow({entry.number, entry.path, entry.dateText});
+}
+
+void SavedFilesPanel::LoadFilesRegister(const QString& path) {
+    for (const SavedFileEntry& entry : LoadFilesRegisterFile(path))
+        AddRow(entry);
+}
+
+void SavedFilesPanel::SaveFilesRegister(const QString& path) const {
+    SaveFilesRegisterFile(path, Entries());
+}
+
+int SavedFilesPanel::SavedFilesCount() const {
+    return LV_FilesSaved->RowCount();
+}
+
+void SavedFilesPanel::AddSavedFile(int count, const QString& path, const QString& dateText) {
+    AddRow({NextSavedFileNumber(count), path, dateText});
+}
+
+QVector<SavedFileEntry> SavedFilesPanel::Entries() const {
+    QVector<SavedFileEntry> entries;
+    for (int row = 0; row < LV_FilesSaved->RowCount(); ++row) {
+        const QStringList cells = LV_FilesSaved->RowCells(row);
+        entries.append({cells.value(0), cells.value(1), cells.value(2)});
+    }
+    return entries;
+}
+
+void SavedFilesPanel::LV_FilesSavedSelectItem(int, bool selected) {
+    SavedFileSelected = selected;
+}
+
+void SavedFilesPanel::LV_FilesSavedDblClick() {
+    const int row = LV_FilesSaved->SelectedRow();
+    if (!SavedFileSelected || row < 0)
+        return;
+    Desktop().OpenWithDesktop(LV_FilesSaved->RowCells(row).value(1));
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The saved-files view: the register of every script and report saved, one row per file with
+// its number, full path and the date text of the moment its save began. In memory the
+// register is the rows of LV_FilesSaved; it is read from its file once at start-up and written
+// back in full when the main window closes. A double click on a row opens its file with the
+// program the desktop associates with it.
+
+#include "app/saved_file_entry.h"
+
+#include <QVector>
+#include <QWidget>
+
+class CheckedListView;
+class QLabel;
+
+class SavedFilesPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SavedFilesPanel(QWidget* parent);
+
+    // Appends the rows of the register file at path; none when there is no such file. Throws
+    // FileError naming the file and the reason when it cannot be read.
+    void LoadFilesRegister(const QString& path);
+    // Replaces the register file at path by the rows. Throws FileError naming the file and
+    // the reason when it cannot be written; the file then keeps its former content.
+    void SaveFilesRegister(const QString& path) const;
+    int SavedFilesCount() const;
+    // The row of a file saved by a command that began while the register held count rows.
+    void AddSavedFile(int count, const QString& path, const QString& dateText);
+    QVector<SavedFileEntry> Entries() const;
+
+    void LV_FilesSavedSelectItem(int row, bool selected);
+    void LV_FilesSavedDblClick();
+
+    QLabel* Label_SavedFiles;
+    CheckedListView* LV_FilesSaved;
+
+    // True while a row of the list is selected.
+    bool SavedFileSelected = false;
+
+private:
+    void AddRow(const SavedFileEntry& entry);
+};

@@ -1,0 +1,228 @@
+#include "devices/hostname_controls.h"
+#include "platform/labeled_edit.h"
+#include "platform/section_tab_bar.h"
+#include "tests/support/app_fixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+const Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
+const Qt::KeyboardModifiers kCtrlAlt = Qt::ControlModifier | Qt::AltModifier;
+const Qt::KeyboardModifiers kCtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+
+const char* const kStartHeader = "Configure Router.[Interfaces]";
+
+// Writes down the key presses that reach a control, but for the modifier keys themselves.
+class KeyRecorder : public QObject {
+public:
+    QList<QKeyCombination> pressed;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QList<int> modifierKeys = {Qt::Key_Control, Qt::Key_Shift, Qt::Key_Alt, Qt::Key_Meta};
+        if (event->type() == QEvent::KeyPress && !modifierKeys.contains(key->key())) {
+            pressed << QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key()));
+        }
+        return false;
+    }
+};
+
+class KeysTest : public AppFixture {
+protected:
+    // The window is active again after a key showed the preview.
+    void PressInWindow(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QApplication::setActiveWindow(form);
+        Press(key, modifiers);
+    }
+
+    QList<int> Walk(Qt::Key key, Qt::KeyboardModifiers modifiers, int presses) {
+        QList<int> tabs{form->TabBar_DeviceSections->currentIndex()};
+        for (int i = 0; i < presses; ++i) {
+            PressInWindow(key, modifiers);
+            tabs << form->TabBar_DeviceSections->currentIndex();
+        }
+        return tabs;
+    }
+};
+
+} // namespace
+
+TEST_F(KeysTest, KeyTableRunsTheCommandsWhateverOtherModifiersAreHeld) {
+    struct Case {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* header; // the header afterwards
+        bool closeRequested = false;
+        bool previewShown = false;
+        int saveDialogs = 0;
+    };
+    const Case cases[] = {
+        {"Ctrl+Q", Qt::Key_Q, kCtrl, kStartHeader, true},
+        {"Ctrl+Shift+Q", Qt::Key_Q, kCtrlShift, kStartHeader, true},
+        {"Ctrl+Alt+Q", Qt::Key_Q, kCtrlAlt, kStartHeader, true},
+        {"Q", Qt::Key_Q, Qt::NoModifier, kStartHeader},
+        {"Ctrl+Alt+R", Qt::Key_R, kCtrlAlt, kStartHeader},
+        {"Ctrl+Alt+A", Qt::Key_A, kCtrlAlt, "Configure AP.[Interfaces]"},
+        {"Ctrl+Alt+Shift+A", Qt::Key_A, kCtrlAlt | Qt::ShiftModifier, "Configure AP.[Interfaces]"},
+        {"Ctrl+A", Qt::Key_A, kCtrl, kStartHeader},
+        {"Alt+A", Qt::Key_A, Qt::AltModifier, kStartHeader},
+        {"Ctrl+Alt+S", Qt::Key_S, kCtrlAlt, "Configure Switch.[Interfaces]"},
+        {"Ctrl+1", Qt::Key_1, kCtrl, "Binary 2 Decimal | Decimal 2 Binary"},
+        {"Ctrl+Alt+1", Qt::Key_1, kCtrlAlt, "Binary 2 Decimal | Decimal 2 Binary"},
+        {"Ctrl+1 on the keypad", Qt::Key_1, kCtrl | Qt::KeypadModifier, kStartHeader},
+        {"1", Qt::Key_1, Qt::NoModifier, kStartHeader},
+        {"Ctrl+2", Qt::Key_2, kCtrl, "AND(IP, Subnet Mask) = Network IP address"},
+        {"Ctrl+3", Qt::Key_3, kCtrl, "SUBNETting"},
+        {"Ctrl+3 on the keypad", Qt::Key_3, kCtrl | Qt::KeypadModifier, kStartHeader},
+        {"Ctrl+4", Qt::Key_4, kCtrl, kStartHeader},
+        {"Ctrl+Alt+V", Qt::Key_V, kCtrlAlt, "View saved files"},
+        {"Ctrl+V", Qt::Key_V, kCtrl, kStartHeader},
+        {"F8", Qt::Key_F8, Qt::NoModifier, kStartHeader, false, true},
+        {"Shift+F8", Qt::Key_F8, Qt::ShiftModifier, kStartHeader, false, true},
+        {"F9", Qt::Key_F9, Qt::NoModifier, kStartHeader, false, false, 1},
+        {"Ctrl+F9", Qt::Key_F9, kCtrl, kStartHeader, false, false, 1},
+        {"Ctrl+Tab", Qt::Key_Tab, kCtrl, "Configure Router.[Routing Protocols]"},
+        {"Ctrl+Shift+Tab", Qt::Key_Tab, kCtrlShift, "Configure Router.[OTHer Commands]"},
+        {"Ctrl+Backtab", Qt::Key_Backtab, kCtrlShift, "Configure Router.[OTHer Commands]"},
+        {"Tab", Qt::Key_Tab, Qt::NoModifier, kStartHeader},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        desktop.Clear();
+        Press(c.key, c.modifiers);
+        EXPECT_EQ(form->Label_Header->text(), c.header);
+        EXPECT_EQ(form->CloseRequest, c.closeRequested ? "close" : "startup");
+        EXPECT_EQ(PreviewForm->isVisible(), c.previewShown);
+        EXPECT_EQ(desktop.saveRequests.size(), c.saveDialogs);
+        EXPECT_TRUE(desktop.errors.isEmpty());
+    }
+}
+
+TEST_F(KeysTest, SectionKeysCycleThroughTheEnabledTabsOfEachDevice) {
+    struct Case {
+        Qt::Key deviceKey;
+        const char* device;
+        QList<int> forward;
+        QList<int> backward;
+    };
+    const Case cases[] = {
+        {Qt::Key_R, "router", {0, 1, 2, 3, 4, 5, 0}, {0, 5, 4, 3, 2, 1, 0}},
+        {Qt::Key_A, "ap", {0, 1, 2, 4, 5, 0}, {0, 5, 4, 2, 1, 0}},
+        {Qt::Key_S, "switch", {0, 1, 2, 3, 4, 0}, {0, 4, 3, 2, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device);
+        PressInWindow(c.deviceKey, kCtrlAlt);
+        ASSERT_EQ(form->CurrentDevice, c.device);
+        const int steps = int(c.forward.size()) - 1;
+        EXPECT_EQ(Walk(Qt::Key_Tab, kCtrl, steps), c.forward);
+        // Qt reports Ctrl+Shift+Tab as Backtab on most desktops, as Tab with Shift on others.
+        EXPECT_EQ(Walk(Qt::Key_Backtab, kCtrlShift, steps), c.backward);
+        EXPECT_EQ(Walk(Qt::Key_Tab, kCtrlShift, steps), c.backward);
+        // The section shown follows the tab and is remembered for the device.
+        PressInWindow(Qt::Key_Tab, kCtrl);
+        EXPECT_EQ(form->TabBar_DeviceSections->currentIndex(), 1);
+        QStringList shown;
+        for (QWidget* panel : form->ViewPanels())
+            if (panel->isVisible())
+                shown << panel->objectName();
+        EXPECT_EQ(shown, QStringList({form->SectionPanels(c.device).at(1)->objectName()}));
+        PressInWindow(Qt::Key_2, kCtrl);
+        PressInWindow(c.deviceKey, kCtrlAlt);
+        EXPECT_EQ(form->TabBar_DeviceSections->currentIndex(), 1);
+        PressInWindow(Qt::Key_Tab, kCtrlShift);
+    }
+}
+
+TEST_F(KeysTest, SectionKeysDoNothingInCalculatorAndSavedFilesViews) {
+    form->Router1Click();
+    PressInWindow(Qt::Key_Tab, kCtrl);
+    for (Qt::Key view : {Qt::Key_1, Qt::Key_2, Qt::Key_3}) {
+        PressInWindow(view, kCtrl);
+        const QString header = form->Label_Header->text();
+        for (Qt::KeyboardModifiers mods : {kCtrl, kCtrlShift}) {
+            PressInWindow(Qt::Key_Tab, mods);
+            PressInWindow(Qt::Key_Backtab, mods);
+        }
+        EXPECT_EQ(form->Label_Header->text(), header);
+        EXPECT_EQ(form->RouterSection, 1);
+        EXPECT_FALSE(form->TabBar_DeviceSections->isVisible());
+    }
+    PressInWindow(Qt::Key_V, kCtrlAlt);
+    PressInWindow(Qt::Key_Tab, kCtrl);
+    EXPECT_EQ(form->Label_Header->text(), "View saved files");
+    EXPECT_EQ(form->RouterSection, 1);
+}
+
+TEST_F(KeysTest, PreviewAndSaveKeysWorkInEveryView) {
+    form->Switch_Hostname->Edit()->setText("SW1");
+    form->Switch_Hostname->EnableBox()->setChecked(true);
+    struct Case {
+        const char* what;
+        std::function<void()> show;
+        const char* device;
+    };
+    const Case cases[] = {
+        {"switch", [this] { form->Switch1Click(); }, "switch"},
+        {"binary/decimal", [this] { form->N2101021Click(); }, "switch"},
+        {"AND", [this] { form->ANDIPSM1Click(); }, "switch"},
+        {"subnetting", [this] { form->SUBNETting1Click(); }, "switch"},
+        {"fixed prefix", [this] { form->VLSM1Click(); }, "switch"},
+        {"saved files", [this] { form->ToolButton2Click(); }, "switch"},
+        {"router", [this] { form->Router1Click(); }, "router"},
+        {"access point", [this] { form->AccessPoint1Click(); }, "ap"},
+        {"saved files after the ap", [this] { form->ToolButton2Click(); }, "ap"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.show();
+        PreviewForm->hide();
+        desktop.saveRequests.clear();
+        PressInWindow(Qt::Key_F8);
+        EXPECT_TRUE(PreviewForm->isVisible());
+        EXPECT_EQ(form->ScriptLines.contains("   hostname SW1"), QString(c.device) == "switch");
+        PressInWindow(Qt::Key_F9);
+        EXPECT_EQ(desktop.saveRequests.size(), 1);
+        EXPECT_FALSE(PreviewForm->isVisible());
+        EXPECT_EQ(form->CurrentDevice, c.device);
+    }
+}
+
+TEST_F(KeysTest, KeysActedOnStillReachTheFocusedEdit) {
+    form->Switch1Click();
+    QLineEdit* edit = form->Switch_Hostname->Edit()->Edit();
+    edit->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), edit);
+    KeyRecorder recorder;
+    edit->installEventFilter(&recorder);
+
+    PressInWindow(Qt::Key_F8);
+    PressInWindow(Qt::Key_Tab, kCtrl);
+    EXPECT_EQ(form->SwitchSection, 1);
+    // The edit is hidden with its section now; the key is the edit's all the same.
+    const QList<QKeyCombination> expected = {QKeyCombination(Qt::Key_F8),
+                                             QKeyCombination(kCtrl, Qt::Key_Tab)};
+    EXPECT_EQ(recorder.pressed, expected);
+    EXPECT_TRUE(PreviewForm->isVisible());
+
+    form->Switch1Click();
+    form->SwitchSection = 0;
+    form->TabBar_DeviceSections->SelectTab(0);
+    form->TabBar_DeviceSectionsClick();
+    edit->setFocus();
+    recorder.pressed.clear();
+    PressInWindow(Qt::Key_A, Qt::NoModifier);
+    PressInWindow(Qt::Key_Q, kCtrl);
+    EXPECT_EQ(edit->text(), "a");
+    EXPECT_EQ(form->CloseRequest, "close");
+    EXPECT_EQ(recorder.pressed.size(), 2);
+}
