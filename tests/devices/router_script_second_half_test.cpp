@@ -63,31 +63,7 @@ TEST(RouterScriptSecondHalf, WritesTheWorkedExample) {
     snapshot.routes = {{{"Static", "16.16.16.0", "255.255.255.0", "200.200.200.34"}, true}};
     QStringList lines;
     AppendRouterScriptSecondHalf(lines, snapshot, {});
-    EXPECT_EQ(Strs(lines), (Lines{"   #     OSPF",
-                                  "   router ospf 1",
-                                  "      router-id 10.0.0.1",
-                                  "      net 10.0.0.0 0.0.0.255 area 0",
-                                  "   exit",
-                                  "",
-                                  "   #     RIP v2",
-                                  "   router rip",
-                                  "      ver 2",
-                                  "      no auto-summary",
-                                  "      net 192.168.1.0",
-                                  "   exit",
-                                  "",
-                                  " ",
-                                  "   access-list 10 permit  any  ",
-                                  " ",
-                                  "   interface s0",
-                                  "      ip access-group 10 in",
-                                  "   exit",
-                                  " ",
-                                  "   #     Static Route",
-                                  "   ip route 16.16.16.0 255.255.255.0 200.200.200.34",
-                                  " ",
-                                  "exit",
-                                  " "}));
+    EXPECT_EQ(Strs(lines), Strs(WorkedExampleSecondHalf()));
 }
 
 TEST(RouterScriptSecondHalf, HeadersOpenTheirBlocks) {

@@ -1,6 +1,7 @@
 // The whole router script as the preview shows it, every row entered through the sections'
 // widgets.
 #include "tests/devices/router_sections_fixture.h"
+#include "tests/devices/router_test_support.h"
 
 #include <QCheckBox>
 
@@ -40,31 +41,7 @@ TEST_F(RouterScript, WorkedExampleGivesItsSecondHalf) {
     Click(routes()->Button_AddRoute);
     CheckRow(routes()->LV_Routes, 0);
 
-    EXPECT_EQ(SecondHalf(), (QStringList{"   #     OSPF",
-                                         "   router ospf 1",
-                                         "      router-id 10.0.0.1",
-                                         "      net 10.0.0.0 0.0.0.255 area 0",
-                                         "   exit",
-                                         "",
-                                         "   #     RIP v2",
-                                         "   router rip",
-                                         "      ver 2",
-                                         "      no auto-summary",
-                                         "      net 192.168.1.0",
-                                         "   exit",
-                                         "",
-                                         " ",
-                                         "   access-list 10 permit  any  ",
-                                         " ",
-                                         "   interface s0",
-                                         "      ip access-group 10 in",
-                                         "   exit",
-                                         " ",
-                                         "   #     Static Route",
-                                         "   ip route 16.16.16.0 255.255.255.0 200.200.200.34",
-                                         " ",
-                                         "exit",
-                                         " "}));
+    EXPECT_EQ(SecondHalf(), router_test::WorkedExampleSecondHalf());
 }
 
 TEST_F(RouterScript, NothingCheckedGivesTheFourClosingLines) {
