@@ -398,7 +398,8 @@ void TForm1::FormCreate() {
     AppDir = ProgramFolder();
     CloseRequest = QStringLiteral("startup");
     Label_Form->setFixedHeight(17);
-    LoadFilesRegister();
+    // A register that cannot be read is reported, and the window still comes up whole.
+    RunGuarded(this, [this] { LoadFilesRegister(); });
     DeviceButtonsShown = true;
     ShowDeviceButtons(true);
     Panel_Router_Interfaces->SerialMode = false;

@@ -175,6 +175,11 @@ TEST_F(SavedFilesTest, UnreadableRegisterIsReportedAndReplacedOnlyWhenTheUserSay
     ASSERT_EQ(desktop.errors.size(), 1);
     EXPECT_TRUE(desktop.errors.at(0).contains(QDir::toNativeSeparators(RegisterPath())));
     EXPECT_TRUE(form->FilesRegisterUnread);
+    // The rest of the start-up still ran.
+    EXPECT_EQ(form->CurrentDevice, "router");
+    EXPECT_EQ(form->Label_Header->text(), "Configure Router.[Interfaces]");
+    for (QWidget* panel : form->ViewPanels())
+        EXPECT_EQ(panel->isVisible(), panel == form->ViewPanels().first());
 
     desktop.yesNoAnswer = false;
     CloseByTimer();
