@@ -1,9 +1,11 @@
 // The whole router script as the preview shows it, every row entered through the sections'
 // widgets.
+#include "platform/line_file.h"
 #include "tests/devices/router_sections_fixture.h"
 #include "tests/devices/router_test_support.h"
 
 #include <QCheckBox>
+#include <QFile>
 
 namespace {
 
@@ -151,4 +153,14 @@ TEST_F(RouterScript, AWholeRouterEnteredThroughTheSections) {
     EXPECT_EQ(form->State.RPNumber, "100");
     EXPECT_EQ(form->State.RouterID, "10.20.30.2");
     EXPECT_EQ(form->State.OSPFArea, "");
+
+    // Saved, the file is the built script byte for byte.
+    const QString path = workDir.filePath("router1.txt");
+    desktop.saveAnswers.push_back(path);
+    Click(form->Button_Save);
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(form->ScriptLines, lines);
+    EXPECT_EQ(saved.readAll(), EncodeLines(lines));
+    EXPECT_EQ(desktop.opened, QStringList{path});
 }
