@@ -62,9 +62,11 @@ TAboutBox::TAboutBox(QWidget* parent) : BorderlessDialog(parent) {
     Version = new QLabel(panel);
     Version->setObjectName(QStringLiteral("Version"));
     Version->setGeometry(124, 58, 300, 20);
-    auto* notice1 = new QLabel(QStringLiteral("Configuration scripts for Cisco IOS devices"), panel);
+    auto* notice1 =
+        new QLabel(QStringLiteral("Configuration scripts for Cisco IOS devices"), panel);
     notice1->setGeometry(12, 112, 410, 16);
-    auto* notice2 = new QLabel(QStringLiteral("Copyright (c) Veyo CORP. All rights reserved."), panel);
+    auto* notice2 =
+        new QLabel(QStringLiteral("Copyright (c) Veyo CORP. All rights reserved."), panel);
     notice2->setGeometry(12, 130, 410, 16);
 
     auto* logo = new QLabel(this);
@@ -89,9 +91,13 @@ TAboutBox::TAboutBox(QWidget* parent) : BorderlessDialog(parent) {
     connect(xButton, &QPushButton::clicked, this, Guard(this, &TAboutBox::xButtonClick));
 }
 
-void TAboutBox::OkButtonClick() { accept(); }
+void TAboutBox::OkButtonClick() {
+    accept();
+}
 
-void TAboutBox::xButtonClick() { reject(); }
+void TAboutBox::xButtonClick() {
+    reject();
+}
 
 // However the box closes, the main window is made visible again.
 void TAboutBox::done(int result) {

@@ -81,14 +81,16 @@ const SectionTab kSwitchTabs[6] = {
 // The texts the menu items draw: Router1, AccessPoint1, Switch1, N2101021, ANDIPSM1,
 // SUBNETting1, VLSM1. Ctrl+4 is bound to nothing; its item is hidden.
 const char* const kMenuItemTexts[7] = {
-    "&Router             [Ctrl+Alt+R]", "&Access Point    [Ctrl+Alt+A]",
-    "&Switch              [Ctrl+Alt+S]", "2 -> 10 | 10 -> 2        [Ctrl+1]",
-    "AND(IP, SM)               [Ctrl+2]", "SUBNETting                 [Ctrl+3]",
+    "&Router             [Ctrl+Alt+R]",        "&Access Point    [Ctrl+Alt+A]",
+    "&Switch              [Ctrl+Alt+S]",       "2 -> 10 | 10 -> 2        [Ctrl+1]",
+    "AND(IP, SM)               [Ctrl+2]",      "SUBNETting                 [Ctrl+3]",
     "VLSM                           [Ctrl+4]",
 };
 
 // Every highlighted item shows the picture of the binary/decimal item.
-QPixmap MenuPicture() { return CalculatorMenuPicture(); }
+QPixmap MenuPicture() {
+    return CalculatorMenuPicture();
+}
 
 void ShowAndEnable(QWidget* widget, bool on) {
     widget->setVisible(on);
@@ -150,8 +152,9 @@ void TForm1::BuildFrame() {
     };
     ToolButton1 = addButton("ToolButton1", QStringLiteral("Configure Cisco Devices"),
                             QStringLiteral("configure"));
-    ToolButton2 = addButton("ToolButton2", QStringLiteral("[Ctrl+Alt+V] - View Saved Configuration"),
-                            QStringLiteral("saved"));
+    ToolButton2 =
+        addButton("ToolButton2", QStringLiteral("[Ctrl+Alt+V] - View Saved Configuration"),
+                  QStringLiteral("saved"));
     ToolButton3 = addButton(
         "ToolButton3",
         QStringLiteral("Operations:  Binary to Decimal, Decimal to Binary, Subnetting, VLSM"),
@@ -278,9 +281,9 @@ void TForm1::BuildPanels() {
     Panel_AP_OTH->setObjectName(QStringLiteral("Panel_AP_OTH"));
     Panel_AP_OTH->setGeometry(16, 166, 684, 400);
     Panel_Switch_Interfaces = NewPanel("Panel_Switch_Interfaces");
-    Switch_Hostname = new HostnameControls(QStringLiteral("LE_Hostname_Switch"),
-                                           QStringLiteral("CB_Sw_Hostname_Ena"),
-                                           Panel_Switch_Interfaces);
+    Switch_Hostname =
+        new HostnameControls(QStringLiteral("LE_Hostname_Switch"),
+                             QStringLiteral("CB_Sw_Hostname_Ena"), Panel_Switch_Interfaces);
     Switch_Hostname->setGeometry(12, 10, 330, 24);
     connect(AP_Hostname->Edit(), &LabeledEdit::TextChanged, this,
             Guard(this, &TForm1::LE_Hostname_APChange));
@@ -312,10 +315,10 @@ void TForm1::BuildMenus() {
         QAction* action = menu->addAction(caption);
         action->setObjectName(QLatin1String(name));
         connect(action, &QAction::triggered, this, Guard(this, handler));
-        menu->SetDrawItem(action, [this, draw](QPainter& canvas, const QRect& rect,
-                                               bool highlighted) {
-            (this->*draw)(canvas, rect, highlighted);
-        });
+        menu->SetDrawItem(action,
+                          [this, draw](QPainter& canvas, const QRect& rect, bool highlighted) {
+                              (this->*draw)(canvas, rect, highlighted);
+                          });
         return action;
     };
     // The keys named in the drawn texts are the main window's (FormKeyDown); the actions
@@ -331,9 +334,9 @@ void TForm1::BuildMenus() {
 
     PM_Calculator = new OwnerDrawnMenu(this);
     PM_Calculator->setObjectName(QStringLiteral("PM_Calculator"));
-    N2101021 = addItem(PM_Calculator, "N2101021",
-                       QStringLiteral("2 -> 10 | 10 -> 2               "), &TForm1::N2101021Click,
-                       &TForm1::N2101021DrawItem);
+    N2101021 =
+        addItem(PM_Calculator, "N2101021", QStringLiteral("2 -> 10 | 10 -> 2               "),
+                &TForm1::N2101021Click, &TForm1::N2101021DrawItem);
     N2101021->setIcon(QIcon(CalculatorMenuPicture()));
     ANDIPSM1 = addItem(PM_Calculator, "ANDIPSM1", QStringLiteral("AND(IP, SM)"),
                        &TForm1::ANDIPSM1Click, &TForm1::ANDIPSM1DrawItem);
@@ -414,13 +417,21 @@ void TForm1::FormCreate() {
     Panel_Router_ACLs->EnableACLSource(false);
 }
 
-void TForm1::LE_Hostname_APChange() { AP_Hostname->FollowEdit(); }
+void TForm1::LE_Hostname_APChange() {
+    AP_Hostname->FollowEdit();
+}
 
-void TForm1::LE_Hostname_SwitchChange() { Switch_Hostname->FollowEdit(); }
+void TForm1::LE_Hostname_SwitchChange() {
+    Switch_Hostname->FollowEdit();
+}
 
-void TForm1::SetHeaderCaption(const QString& text) { Label_Header->setText(text); }
+void TForm1::SetHeaderCaption(const QString& text) {
+    Label_Header->setText(text);
+}
 
-void TForm1::ShowMessageBox(const QString& text) { Desktop().ShowWarning(this, text); }
+void TForm1::ShowMessageBox(const QString& text) {
+    Desktop().ShowWarning(this, text);
+}
 
 void TForm1::ShowDeviceButtons(bool show) {
     for (QWidget* w : {static_cast<QWidget*>(TabBar_DeviceSections),
@@ -439,9 +450,13 @@ void TForm1::SetDeviceMode(bool active) {
     DeviceMode = active;
 }
 
-QString TForm1::AppFolderPath() const { return AppDir + QLatin1Char('/'); }
+QString TForm1::AppFolderPath() const {
+    return AppDir + QLatin1Char('/');
+}
 
-QString TForm1::FilesRegisterPath() const { return AppFolderPath() + FilesRegisterFileName(); }
+QString TForm1::FilesRegisterPath() const {
+    return AppFolderPath() + FilesRegisterFileName();
+}
 
 void TForm1::LoadFilesRegister() {
     try {
@@ -452,13 +467,21 @@ void TForm1::LoadFilesRegister() {
     }
 }
 
-void TForm1::SaveFilesRegister() { SavedFiles->SaveFilesRegister(FilesRegisterPath()); }
+void TForm1::SaveFilesRegister() {
+    SavedFiles->SaveFilesRegister(FilesRegisterPath());
+}
 
-int TForm1::SavedFilesCount() const { return SavedFiles->SavedFilesCount(); }
+int TForm1::SavedFilesCount() const {
+    return SavedFiles->SavedFilesCount();
+}
 
-void TForm1::xButtonClick() { CloseRequest = QStringLiteral("close"); }
+void TForm1::xButtonClick() {
+    CloseRequest = QStringLiteral("close");
+}
 
-void TForm1::xminButtonClick() { showMinimized(); }
+void TForm1::xminButtonClick() {
+    showMinimized();
+}
 
 void TForm1::aButtonClick() {
     if (AboutBox)
@@ -474,7 +497,9 @@ void TForm1::Timer1Timer() {
     close();
 }
 
-void TForm1::ToolButton5Click() { xButtonClick(); }
+void TForm1::ToolButton5Click() {
+    xButtonClick();
+}
 
 bool TForm1::FormClose() {
     // Replacing a register that could not be read would lose the rows it holds.
@@ -509,13 +534,27 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 QList<QWidget*> TForm1::ViewPanels() const {
-    return {Panel_Router_Interfaces, Panel_Router_RoutingProtocols, Panel_Router_Security,
-            Panel_Router_ACLs,       Panel_Routes,                  Panel_OTH,
-            Panel_AP_Interfaces,     Panel_AP_SSID,                 Panel_AP_Authentication,
-            Panel_AP_ACLs,           Panel_AP_Encryption,           Panel_AP_OTH,
-            Panel_Switch_Interfaces, Panel_Switch_VLANs,            Panel_Switch_VTPDomain,
-            Panel_Switch_TRUNK,      Panel_Switch_OTH,              Panel_Save,
-            Panel_Calc_Bin2Dec,      Panel_AND,                     Panel_Subneting,
+    return {Panel_Router_Interfaces,
+            Panel_Router_RoutingProtocols,
+            Panel_Router_Security,
+            Panel_Router_ACLs,
+            Panel_Routes,
+            Panel_OTH,
+            Panel_AP_Interfaces,
+            Panel_AP_SSID,
+            Panel_AP_Authentication,
+            Panel_AP_ACLs,
+            Panel_AP_Encryption,
+            Panel_AP_OTH,
+            Panel_Switch_Interfaces,
+            Panel_Switch_VLANs,
+            Panel_Switch_VTPDomain,
+            Panel_Switch_TRUNK,
+            Panel_Switch_OTH,
+            Panel_Save,
+            Panel_Calc_Bin2Dec,
+            Panel_AND,
+            Panel_Subneting,
             Panel_VLSM};
 }
 
@@ -541,8 +580,7 @@ void TForm1::ShowViewCommand(const QString& header, QWidget* panel, bool deviceM
     SetDeviceMode(deviceMode);
 }
 
-void TForm1::ShowDevice(const QString& header, QWidget* panel, const QString& device,
-                        int section) {
+void TForm1::ShowDevice(const QString& header, QWidget* panel, const QString& device, int section) {
     ShowViewCommand(header, panel, true);
     CurrentDevice = device;
     SetDeviceTabs(CurrentDevice);
@@ -661,8 +699,8 @@ void TForm1::AccessListsSetUp() {
 void TForm1::EncryptionSetUp() {}
 
 void TForm1::Button_PreviewClick() {
-    ScriptLines = BuildScript(CurrentDevice,
-                              {routerScript_.get(), apScript_.get(), switchScript_.get()});
+    ScriptLines =
+        BuildScript(CurrentDevice, {routerScript_.get(), apScript_.get(), switchScript_.get()});
     if (PreviewForm)
         PreviewForm->ShowPreview(ScriptLines);
 }

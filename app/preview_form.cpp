@@ -40,7 +40,9 @@ void TPreviewForm::ShowPreview(const QStringList& lines) {
     raise();
 }
 
-void TPreviewForm::xButtonClick() { close(); }
+void TPreviewForm::xButtonClick() {
+    close();
+}
 
 // The strip and the text panel stretch with the window; the buttons keep to its right edge.
 void TPreviewForm::resizeEvent(QResizeEvent*) {

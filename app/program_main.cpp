@@ -23,7 +23,9 @@ QString ProgramFolder() {
     return FolderSet().isEmpty() ? QCoreApplication::applicationDirPath() : FolderSet();
 }
 
-void SetProgramFolder(const QString& folder) { FolderSet() = folder; }
+void SetProgramFolder(const QString& folder) {
+    FolderSet() = folder;
+}
 
 void CreateWindows() {
     Form1 = new TForm1();

@@ -5,8 +5,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 
-HostnameControls::HostnameControls(const QString& editName, const QString& boxName,
-                                   QWidget* parent)
+HostnameControls::HostnameControls(const QString& editName, const QString& boxName, QWidget* parent)
     : QWidget(parent), edit_(new LabeledEdit(QStringLiteral("Hostname:"), this)),
       box_(new QCheckBox(QStringLiteral("Enable"), this)) {
     edit_->setObjectName(editName);
@@ -24,4 +23,6 @@ std::optional<QString> HostnameControls::Hostname() const {
     return std::nullopt;
 }
 
-void HostnameControls::FollowEdit() { box_->setEnabled(!edit_->text().isEmpty()); }
+void HostnameControls::FollowEdit() {
+    box_->setEnabled(!edit_->text().isEmpty());
+}

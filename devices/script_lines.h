@@ -8,13 +8,23 @@
 namespace ScriptShape {
 
 // Between blocks: exactly one blank.
-inline QString Separator() { return QStringLiteral(" "); }
+inline QString Separator() {
+    return QStringLiteral(" ");
+}
 // A heading above a block.
-inline QString Comment(const QString& text) { return QStringLiteral("   #     ") + text; }
+inline QString Comment(const QString& text) {
+    return QStringLiteral("   #     ") + text;
+}
 // Indentation: three blanks a level.
-inline QString Level1(const QString& text) { return QStringLiteral("   ") + text; }
-inline QString Level2(const QString& text) { return QStringLiteral("      ") + text; }
-inline QString Level3(const QString& text) { return QStringLiteral("         ") + text; }
+inline QString Level1(const QString& text) {
+    return QStringLiteral("   ") + text;
+}
+inline QString Level2(const QString& text) {
+    return QStringLiteral("      ") + text;
+}
+inline QString Level3(const QString& text) {
+    return QStringLiteral("         ") + text;
+}
 
 } // namespace ScriptShape
 

@@ -71,10 +71,14 @@ BorderlessWindow::BorderlessWindow(QWidget* parent) : QWidget(parent, Qt::Window
     MakeBorderlessDraggable(this);
 }
 
-void BorderlessWindow::paintEvent(QPaintEvent*) { PaintWindowFrame(this); }
+void BorderlessWindow::paintEvent(QPaintEvent*) {
+    PaintWindowFrame(this);
+}
 
 BorderlessDialog::BorderlessDialog(QWidget* parent) : QDialog(parent) {
     MakeBorderlessDraggable(this);
 }
 
-void BorderlessDialog::paintEvent(QPaintEvent*) { PaintWindowFrame(this); }
+void BorderlessDialog::paintEvent(QPaintEvent*) {
+    PaintWindowFrame(this);
+}

@@ -7,10 +7,18 @@
 #include <QWidget>
 
 namespace WindowColours {
-inline QColor Background() { return QColor(0xC1, 0xE0, 0xFF); }
-inline QColor Strip() { return QColor(0x00, 0x59, 0xB3); }
-inline QColor StripText() { return QColor(0xDD, 0xEE, 0xFF); }
-inline QColor Highlight() { return QColor(0x51, 0xA8, 0xFF); }
+inline QColor Background() {
+    return QColor(0xC1, 0xE0, 0xFF);
+}
+inline QColor Strip() {
+    return QColor(0x00, 0x59, 0xB3);
+}
+inline QColor StripText() {
+    return QColor(0xDD, 0xEE, 0xFF);
+}
+inline QColor Highlight() {
+    return QColor(0x51, 0xA8, 0xFF);
+}
 } // namespace WindowColours
 
 // Makes window borderless, gives it the program's background and lets a press on the window

@@ -68,9 +68,13 @@ void CheckedListView::SetChecked(int row, bool checked) {
         item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
 }
 
-void CheckedListView::DeleteRow(int row) { delete takeTopLevelItem(row); }
+void CheckedListView::DeleteRow(int row) {
+    delete takeTopLevelItem(row);
+}
 
-void CheckedListView::ClearRows() { clear(); }
+void CheckedListView::ClearRows() {
+    clear();
+}
 
 int CheckedListView::SelectedRow() const {
     const QList<QTreeWidgetItem*> items = selectedItems();

@@ -35,4 +35,6 @@ int StrToInt(const QString& text) {
     return static_cast<int>(value);
 }
 
-QString IntToStr(long long value) { return QString::number(value); }
+QString IntToStr(long long value) {
+    return QString::number(value);
+}

@@ -13,8 +13,8 @@ class QWidget;
 struct SaveFileRequest {
     QString title;
     QString folder;
-    QString fileName;       // the name the dialog offers, as it last held it
-    QString defaultSuffix;  // without the dot, "txt"
+    QString fileName;      // the name the dialog offers, as it last held it
+    QString defaultSuffix; // without the dot, "txt"
     QString filter;
 };
 

@@ -11,15 +11,11 @@
 // Runs work; a NoskaError it raises is shown in the default error box over owner.
 void RunGuarded(QWidget* owner, const std::function<void()>& work);
 
-template <typename Obj, typename... Args>
-auto Guard(Obj* obj, void (Obj::*handler)(Args...)) {
-    return [obj, handler](Args... args) {
-        RunGuarded(obj, [&] { (obj->*handler)(args...); });
-    };
+template <typename Obj, typename... Args> auto Guard(Obj* obj, void (Obj::*handler)(Args...)) {
+    return [obj, handler](Args... args) { RunGuarded(obj, [&] { (obj->*handler)(args...); }); };
 }
 
 // A handler that takes none of the signal's arguments.
-template <typename Obj, typename Fn>
-auto GuardFn(Obj* obj, Fn fn) {
+template <typename Obj, typename Fn> auto GuardFn(Obj* obj, Fn fn) {
     return [obj, fn]() { RunGuarded(obj, fn); };
 }

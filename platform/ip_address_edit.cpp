@@ -75,7 +75,9 @@ quint32 IPAddressEdit::value() const {
     return v;
 }
 
-int IPAddressEdit::octet(int index) const { return fields_[index]->text().toInt(); }
+int IPAddressEdit::octet(int index) const {
+    return fields_[index]->text().toInt();
+}
 
 void IPAddressEdit::setOctet(int index, int value) {
     const QString text = QString::number(qBound(0, value, 255));

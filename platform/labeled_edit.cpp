@@ -20,9 +20,13 @@ LabeledEdit::LabeledEdit(const QString& caption, QWidget* parent, int labelWidth
     connect(edit_, &QLineEdit::textChanged, this, &LabeledEdit::TextChanged);
 }
 
-QString LabeledEdit::text() const { return edit_->text(); }
+QString LabeledEdit::text() const {
+    return edit_->text();
+}
 
-void LabeledEdit::setText(const QString& text) { edit_->setText(text); }
+void LabeledEdit::setText(const QString& text) {
+    edit_->setText(text);
+}
 
 bool LabeledEdit::eventFilter(QObject* watched, QEvent* event) {
     if (watched == label_ && event->type() == QEvent::MouseButtonRelease)

@@ -26,7 +26,9 @@ void ScrollingText::setActive(bool active) {
         timer_.stop();
 }
 
-int ScrollingText::LineHeight() const { return fontMetrics().height() + 2; }
+int ScrollingText::LineHeight() const {
+    return fontMetrics().height() + 2;
+}
 
 void ScrollingText::Step() {
     ++offset_;

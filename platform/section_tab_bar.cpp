@@ -26,4 +26,6 @@ void SectionTabBar::mouseReleaseEvent(QMouseEvent* event) {
 
 // A section is shown by a click, which runs the section's set-up; a turn of the wheel would
 // move the selection without it.
-void SectionTabBar::wheelEvent(QWheelEvent* event) { event->ignore(); }
+void SectionTabBar::wheelEvent(QWheelEvent* event) {
+    event->ignore();
+}

@@ -22,7 +22,9 @@ QString DefaultEncryptionKey() {
     return Store().value(kEncryptionKeyKey, QStringLiteral("d4c7e2f90b")).toString();
 }
 
-void SetDefaultPassword(const QString& value) { Store().setValue(kPasswordKey, value); }
+void SetDefaultPassword(const QString& value) {
+    Store().setValue(kPasswordKey, value);
+}
 
 void SetDefaultEncryptionKey(const QString& value) {
     Store().setValue(kEncryptionKeyKey, value);

@@ -49,8 +49,10 @@ QPixmap BannerPicture(const QSize& size) {
     // A faint network of links behind the name.
     p.setPen(QPen(QColor(255, 255, 255, 60), 1));
     const int h = size.height();
-    const QList<QPointF> nodes = {{size.width() * 0.55, h * 0.25}, {size.width() * 0.66, h * 0.7},
-                                  {size.width() * 0.78, h * 0.3}, {size.width() * 0.9, h * 0.65},
+    const QList<QPointF> nodes = {{size.width() * 0.55, h * 0.25},
+                                  {size.width() * 0.66, h * 0.7},
+                                  {size.width() * 0.78, h * 0.3},
+                                  {size.width() * 0.9, h * 0.65},
                                   {size.width() * 0.97, h * 0.2}};
     for (int i = 0; i + 1 < nodes.size(); ++i)
         p.drawLine(nodes[i], nodes[i + 1]);
@@ -82,7 +84,9 @@ QPixmap RouterPicture(const QSize& size) {
     return pixmap;
 }
 
-QIcon ProgramIcon() { return QIcon(RouterPicture(QSize(64, 64))); }
+QIcon ProgramIcon() {
+    return QIcon(RouterPicture(QSize(64, 64)));
+}
 
 QIcon ToolGlyph(const QString& which) {
     QPixmap pixmap(32, 32);

@@ -27,8 +27,7 @@ QStringList NumberItems(int count) {
     return items;
 }
 
-template <typename W>
-W* Named(W* widget, const char* name) {
+template <typename W> W* Named(W* widget, const char* name) {
     widget->setObjectName(QLatin1String(name));
     return widget;
 }
@@ -95,11 +94,11 @@ RouterInterfacesPanel::RouterInterfacesPanel(EditorState& state, QWidget* parent
     Button_AddInterface->setGeometry(516, 118, 106, 24);
     Button_AddInterface->setEnabled(false);
 
-    LV_Interfaces = new CheckedList(
-        QStringLiteral("LV_Interfaces"),
-        {QStringLiteral("int"), QStringLiteral("IP"), QStringLiteral("SM"), QStringLiteral("Speed"),
-         QStringLiteral("Description"), QString()},
-        this);
+    LV_Interfaces =
+        new CheckedList(QStringLiteral("LV_Interfaces"),
+                        {QStringLiteral("int"), QStringLiteral("IP"), QStringLiteral("SM"),
+                         QStringLiteral("Speed"), QStringLiteral("Description"), QString()},
+                        this);
     LV_Interfaces->SetColumnWidths({60, 100, 100, 55, 130});
     LV_Interfaces->setGeometry(12, 152, 560, 238);
     LV_Interfaces->SetDeleteItem(QStringLiteral("PopupMenu_Interface"),
@@ -107,11 +106,13 @@ RouterInterfacesPanel::RouterInterfacesPanel(EditorState& state, QWidget* parent
                                  QStringLiteral("Delete Interface"),
                                  QStringLiteral("You MUST select an interface to delete it !"));
     const QString sampleMask = QStringLiteral("255.255.255.0");
-    for (const auto& [name, ip] :
-         {std::pair{"l0", "1.1.1.1"}, {"l1", "2.2.2.2"}, {"s0", "156.36.32.2"},
-          {"s1", "156.32.35.36"}, {"e0", "10.20.30.2"}})
-        LV_Interfaces->AddRow({QLatin1String(name), QLatin1String(ip), sampleMask, QString(),
-                               QString(), QString()});
+    for (const auto& [name, ip] : {std::pair{"l0", "1.1.1.1"},
+                                   {"l1", "2.2.2.2"},
+                                   {"s0", "156.36.32.2"},
+                                   {"s1", "156.32.35.36"},
+                                   {"e0", "10.20.30.2"}})
+        LV_Interfaces->AddRow(
+            {QLatin1String(name), QLatin1String(ip), sampleMask, QString(), QString(), QString()});
 
     Button_CheckAll = Named(new QPushButton(QStringLiteral("Check All"), this), "Button_CheckAll");
     Button_CheckAll->setGeometry(582, 152, 92, 24);
@@ -135,8 +136,7 @@ RouterInterfacesPanel::RouterInterfacesPanel(EditorState& state, QWidget* parent
             Guard(this, &P::CB_ConfigRouter_SMChange));
     connect(ConfigRouter_IP, &IPAddressEdit::Changed, this, Guard(this, &P::ConfigRouter_IPChange));
     connect(ConfigRouter_SM, &IPAddressEdit::Changed, this, Guard(this, &P::ConfigRouter_SMChange));
-    connect(LE_Description, &LabeledEdit::TextChanged, this,
-            Guard(this, &P::LE_DescriptionChange));
+    connect(LE_Description, &LabeledEdit::TextChanged, this, Guard(this, &P::LE_DescriptionChange));
     connect(LE_Description, &LabeledEdit::LabelClicked, this,
             Guard(this, &P::LE_DescriptionSubLabelClick));
     connect(CB_NoShut, &QCheckBox::clicked, this, Guard(this, &P::CB_NoShutClick));
@@ -161,7 +161,9 @@ QList<RouterInterfaceRow> RouterInterfacesPanel::CheckedInterfaces() const {
     return rows;
 }
 
-void RouterInterfacesPanel::LE_Hostname_RouterChange() { Hostname_Router->FollowEdit(); }
+void RouterInterfacesPanel::LE_Hostname_RouterChange() {
+    Hostname_Router->FollowEdit();
+}
 
 void RouterInterfacesPanel::CB_InterfaceTypeChange() {
     const QString type = CB_InterfaceType->currentText();
@@ -199,7 +201,8 @@ void RouterInterfacesPanel::ShowDTEDCE(bool show) {
 }
 
 void RouterInterfacesPanel::ShowClockRate(bool show) {
-    for (QWidget* w : {static_cast<QWidget*>(Label_ClockRate), static_cast<QWidget*>(CB_ClockRate)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(Label_ClockRate), static_cast<QWidget*>(CB_ClockRate)}) {
         w->setVisible(show);
         w->setEnabled(show);
     }
@@ -225,9 +228,13 @@ void RouterInterfacesPanel::CB_ConfigRouter_SMChange() {
         ConfigRouter_SM->setOctets(PrefixToMask(state_.PrefixLength));
 }
 
-void RouterInterfacesPanel::ConfigRouter_IPChange() { UpdateAddButton(); }
+void RouterInterfacesPanel::ConfigRouter_IPChange() {
+    UpdateAddButton();
+}
 
-void RouterInterfacesPanel::ConfigRouter_SMChange() { UpdateAddButton(); }
+void RouterInterfacesPanel::ConfigRouter_SMChange() {
+    UpdateAddButton();
+}
 
 void RouterInterfacesPanel::UpdateAddButton() {
     Button_AddInterface->setEnabled(ConfigRouter_IP->value() != 0 && ConfigRouter_SM->value() != 0);
@@ -242,9 +249,13 @@ void RouterInterfacesPanel::LE_DescriptionChange() {
     state_.InterfaceDescription.clear();
 }
 
-void RouterInterfacesPanel::LE_DescriptionSubLabelClick() { LE_Description->setText(QString()); }
+void RouterInterfacesPanel::LE_DescriptionSubLabelClick() {
+    LE_Description->setText(QString());
+}
 
-void RouterInterfacesPanel::CB_NoShutClick() { InterfaceNoShut = CB_NoShut->isChecked(); }
+void RouterInterfacesPanel::CB_NoShutClick() {
+    InterfaceNoShut = CB_NoShut->isChecked();
+}
 
 void RouterInterfacesPanel::Button_AddInterfaceClick() {
     state_.InterfaceType = CB_InterfaceType->currentText().toLower();
@@ -252,9 +263,8 @@ void RouterInterfacesPanel::Button_AddInterfaceClick() {
     state_.InterfaceIP = ConfigRouter_IP->text();
     state_.InterfaceMask = ConfigRouter_SM->text();
     // The row's description is this edit's own text; the placeholder is no description.
-    const QString description = LE_Description->text() == DescriptionPlaceholder()
-                                    ? QString()
-                                    : LE_Description->text();
+    const QString description =
+        LE_Description->text() == DescriptionPlaceholder() ? QString() : LE_Description->text();
     // A serial DCE link records the rate the combo shows, picked or not.
     const QString clockRate = SerialMode && DCEMode ? ComboItemValue(CB_ClockRate) : QString();
     if (SerialMode && DCEMode)
@@ -269,6 +279,10 @@ void RouterInterfacesPanel::Button_AddInterfaceClick() {
     LV_Interfaces->AddRow(row.cells());
 }
 
-void RouterInterfacesPanel::Button_CheckAllClick() { LV_Interfaces->CheckAll(); }
+void RouterInterfacesPanel::Button_CheckAllClick() {
+    LV_Interfaces->CheckAll();
+}
 
-void RouterInterfacesPanel::Button_UncheckAllClick() { LV_Interfaces->UncheckAll(); }
+void RouterInterfacesPanel::Button_UncheckAllClick() {
+    LV_Interfaces->UncheckAll();
+}

@@ -9,11 +9,11 @@
 
 struct RouterFirstHalfInput {
     std::optional<QString> hostname;
-    QStringList consoleLines;   // the first security memo
+    QStringList consoleLines; // the first security memo
     QList<RouterInterfaceRow> checkedInterfaces;
     QString enableSecret;
     bool servicePasswordEncryption = false;
-    QStringList vtyLines;       // the second security memo
+    QStringList vtyLines; // the second security memo
 };
 
 // The type word of an interface caption's first letter ("s" gives "Serial").

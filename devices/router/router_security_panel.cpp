@@ -61,12 +61,11 @@ RouterSecurityPanel::RouterSecurityPanel(QWidget* parent) : QWidget(parent) {
     Memo_Secu_1->setObjectName(QStringLiteral("Memo_Secu_1"));
     Memo_Secu_1->setGeometry(20, 82, 300, 300);
     Memo_Secu_1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo_Secu_1->setPlainText(QStringList{QStringLiteral("   no ip domain-lookup"),
-                                          QStringLiteral("   line con 0"),
-                                          QStringLiteral("      exec-timeout 0 0"),
-                                          QStringLiteral("      logg syn"), QStringLiteral("   exit"),
-                                          QStringLiteral("   ip tcp synwait-time 5")}
-                                  .join(QLatin1Char('\n')));
+    Memo_Secu_1->setPlainText(
+        QStringList{QStringLiteral("   no ip domain-lookup"), QStringLiteral("   line con 0"),
+                    QStringLiteral("      exec-timeout 0 0"), QStringLiteral("      logg syn"),
+                    QStringLiteral("   exit"), QStringLiteral("   ip tcp synwait-time 5")}
+            .join(QLatin1Char('\n')));
 
     auto* vtyLabel = new QLabel(QStringLiteral("Telnet lines:"), this);
     vtyLabel->setGeometry(340, 60, 300, 20);
@@ -74,10 +73,9 @@ RouterSecurityPanel::RouterSecurityPanel(QWidget* parent) : QWidget(parent) {
     Memo_Secu_2->setObjectName(QStringLiteral("Memo_Secu_2"));
     Memo_Secu_2->setGeometry(340, 82, 320, 300);
     Memo_Secu_2->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo_Secu_2->setPlainText(QStringList{QStringLiteral("   line vty 0 4"),
-                                          QStringLiteral("      login"),
-                                          QStringLiteral("      password ") + DefaultPassword(),
-                                          QStringLiteral("   exit")}
+    Memo_Secu_2->setPlainText(QStringList{
+        QStringLiteral("   line vty 0 4"), QStringLiteral("      login"),
+        QStringLiteral("      password ") + DefaultPassword(), QStringLiteral("   exit")}
                                   .join(QLatin1Char('\n')));
 
     for (QPlainTextEdit* memo : {Memo_Secu_1, Memo_Secu_2}) {
@@ -91,11 +89,17 @@ RouterSecurityPanel::RouterSecurityPanel(QWidget* parent) : QWidget(parent) {
             Guard(this, &RouterSecurityPanel::CB_ServicePasswordEncryptionClick));
 }
 
-QString RouterSecurityPanel::EnableSecret() const { return LE_EnableSecret->text(); }
+QString RouterSecurityPanel::EnableSecret() const {
+    return LE_EnableSecret->text();
+}
 
-QStringList RouterSecurityPanel::ConsoleLines() const { return MemoLines(Memo_Secu_1); }
+QStringList RouterSecurityPanel::ConsoleLines() const {
+    return MemoLines(Memo_Secu_1);
+}
 
-QStringList RouterSecurityPanel::VTYLines() const { return MemoLines(Memo_Secu_2); }
+QStringList RouterSecurityPanel::VTYLines() const {
+    return MemoLines(Memo_Secu_2);
+}
 
 void RouterSecurityPanel::CB_ServicePasswordEncryptionClick() {
     ServicePasswordEncryption = CB_ServicePasswordEncryption->isChecked();

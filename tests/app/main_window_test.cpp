@@ -5,10 +5,10 @@
 #include "platform/section_tab_bar.h"
 #include "tests/support/app_fixture.h"
 
+#include "platform/caption_strip.h"
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
-#include "platform/caption_strip.h"
 #include <QPushButton>
 #include <QTimer>
 
@@ -94,8 +94,8 @@ TEST_F(MainWindow, DraggingByTheClientAreaMovesTheWindow) {
                       Qt::LeftButton, {});
     QApplication::sendEvent(form, &press);
     const QPoint end = start + QPoint(30, 20);
-    QMouseEvent move(QEvent::MouseMove, end, form->mapToGlobal(end), Qt::NoButton,
-                     Qt::LeftButton, {});
+    QMouseEvent move(QEvent::MouseMove, end, form->mapToGlobal(end), Qt::NoButton, Qt::LeftButton,
+                     {});
     QApplication::sendEvent(form, &move);
     QMouseEvent release(QEvent::MouseButtonRelease, end, form->mapToGlobal(end), Qt::LeftButton,
                         Qt::NoButton, {});

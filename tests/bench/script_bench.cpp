@@ -10,8 +10,8 @@ static void BM_RouterFirstHalf(benchmark::State& state) {
     input.enableSecret = "vardo";
     for (int i = 0; i < state.range(0); ++i)
         input.checkedInterfaces.append({QStringLiteral("f0/%1").arg(i),
-                                        QStringLiteral("10.0.%1.1").arg(i % 256),
-                                        "255.255.255.0", "", "link", "no shut"});
+                                        QStringLiteral("10.0.%1.1").arg(i % 256), "255.255.255.0",
+                                        "", "link", "no shut"});
     for (auto _ : state) {
         QStringList lines;
         AppendRouterFirstHalf(lines, input);

@@ -3,14 +3,14 @@
 #include "app/preview_form.h"
 #include "devices/checked_list.h"
 #include "devices/hostname_controls.h"
-#include "platform/section_tab_bar.h"
-#include <QPlainTextEdit>
 #include "devices/router/router_interfaces_panel.h"
 #include "devices/router/router_security_panel.h"
 #include "platform/ip_address_edit.h"
 #include "platform/labeled_edit.h"
 #include "platform/scrolling_text.h"
+#include "platform/section_tab_bar.h"
 #include "tests/support/app_fixture.h"
+#include <QPlainTextEdit>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -148,7 +148,8 @@ TEST_F(RouterInterfaces, ClockRateRows) {
     Pick(panel()->CB_ClockRate, " 64000");
     Click(panel()->CB_NoShut);
     AddInterface("Serial", "1", "10.0.0.5", "/30");
-    EXPECT_EQ(LastRow(), (QStringList{"s1", "10.0.0.5", "255.255.255.252", "64000", "", "no shut"}));
+    EXPECT_EQ(LastRow(),
+              (QStringList{"s1", "10.0.0.5", "255.255.255.252", "64000", "", "no shut"}));
     AddInterface("Loopback", "3", "3.3.3.3", "/32");
     EXPECT_EQ(LastRow().at(3), "");
     AddInterface("Serial", "0", "10.0.0.9", "/30");
@@ -174,8 +175,8 @@ TEST_F(RouterInterfaces, DescriptionPlaceholderIsNoDescription) {
 }
 
 TEST_F(RouterInterfaces, CheckedRowsGiveBlocksInRowOrder) {
-    ClickCheckBox(list(), 2);  // s0
-    ClickCheckBox(list(), 0);  // l0
+    ClickCheckBox(list(), 2); // s0
+    ClickCheckBox(list(), 0); // l0
     ASSERT_TRUE(list()->IsChecked(0));
     const QStringList blocks = InterfaceBlocks();
     const QStringList expected = {" ",

@@ -1,14 +1,15 @@
+#include "devices/device_script_source.h"
 #include "devices/router/router_script_first_half.h"
 #include "devices/script_builder.h"
-#include "devices/device_script_source.h"
 #include "devices/script_lines.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const QStringList kConsole = {"   no ip domain-lookup", "   line con 0", "      exec-timeout 0 0",
-                              "      logg syn",          "   exit",       "   ip tcp synwait-time 5"};
+const QStringList kConsole = {
+    "   no ip domain-lookup", "   line con 0", "      exec-timeout 0 0",
+    "      logg syn",         "   exit",       "   ip tcp synwait-time 5"};
 const QStringList kVty = {"   line vty 0 4", "      login", "      password vardo", "   exit"};
 
 RouterFirstHalfInput Shipped() {
@@ -30,8 +31,12 @@ QStringList FirstHalf(const RouterFirstHalfInput& in) {
 TEST(RouterScriptFirstHalf, ShippedTextsWithoutInterfaces) {
     QStringList expected = {"enable", "configure terminal", " "};
     expected << kConsole;
-    expected << " " << "   #     Security" << "   enable secret vardo"
-             << "   no service password-encryption" << " " << "   #     Telnet Pass for VTY ";
+    expected << " "
+             << "   #     Security"
+             << "   enable secret vardo"
+             << "   no service password-encryption"
+             << " "
+             << "   #     Telnet Pass for VTY ";
     expected << kVty << " ";
     EXPECT_EQ(FirstHalf(Shipped()), expected);
 }
@@ -86,8 +91,8 @@ TEST(ScriptBuilder, DeviceWordPicksTheDeviceAndTheTrailerEndsEveryScript) {
         explicit Fixed(QString w) : word(std::move(w)) {}
         void AppendDeviceScript(QStringList& lines) override { lines << word; }
     } router("R"), ap("A"), sw("S");
-    const QStringList trailer = {" ", " ", "/**", " *\t\tconfiguration provided by Veyo NOSKA QTV v.5",
-                                 " */"};
+    const QStringList trailer = {" ", " ", "/**",
+                                 " *\t\tconfiguration provided by Veyo NOSKA QTV v.5", " */"};
     const DeviceScriptSources sources{&router, &ap, &sw};
     EXPECT_EQ(BuildScript("router", sources), QStringList{"R"} + trailer);
     EXPECT_EQ(BuildScript("ap", sources), QStringList{"A"} + trailer);

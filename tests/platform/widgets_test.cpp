@@ -14,10 +14,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -116,9 +116,9 @@ TEST(Guard, ProgramErrorsGoToTheErrorBoxAndTheProgramGoesOn) {
     QPushButton button(&owner);
     int after = 0;
     QObject::connect(&button, &QPushButton::clicked, &owner, GuardFn(&owner, [&after] {
-                         throw ConversionError("'x' is not a valid integer value");
-                         ++after;
-                     }));
+        throw ConversionError("'x' is not a valid integer value");
+        ++after;
+    }));
     button.click();
     button.click();
     EXPECT_EQ(after, 0);
@@ -132,8 +132,8 @@ TEST(LineFile, CrLfAfterEveryLineAndNoTruncationOnFailure) {
     WriteLinesFile(path, {"enable", " ", "", " *\t\tend", "größe"});
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(),
-              QByteArray("enable\r\n \r\n\r\n *\t\tend\r\n") + QString("größe").toLocal8Bit() + "\r\n");
+    EXPECT_EQ(file.readAll(), QByteArray("enable\r\n \r\n\r\n *\t\tend\r\n") +
+                                  QString("größe").toLocal8Bit() + "\r\n");
     file.close();
     WriteLinesFile(path, {});
     EXPECT_EQ(QFile(path).size(), 0);

@@ -1,7 +1,6 @@
 #include "tests/support/recording_desktop.h"
 
-std::optional<QString> RecordingDesktop::AskSaveFileName(QWidget*,
-                                                         const SaveFileRequest& request) {
+std::optional<QString> RecordingDesktop::AskSaveFileName(QWidget*, const SaveFileRequest& request) {
     saveRequests << request;
     if (whileSaveDialogOpen)
         whileSaveDialogOpen(request);
@@ -27,4 +26,6 @@ void RecordingDesktop::Clear() {
     now = QDateTime(QDate(2007, 3, 7), QTime(14, 5, 9));
 }
 
-RecordingDesktop& Recorder() { return static_cast<RecordingDesktop&>(Desktop()); }
+RecordingDesktop& Recorder() {
+    return static_cast<RecordingDesktop&>(Desktop());
+}
