@@ -269,8 +269,12 @@ void RouterRoutingProtocolsPanel::CB_OSPF_InterfacesChange() {
 void RouterRoutingProtocolsPanel::Button_AddAreaClick() {
     const AddAreaResult area = AddArea(CB_OSPF_Interfaces->currentText(), LE_Area->text());
     state_.OSPFArea = area.OSPFArea;
-    if (area.areaItem)
+    if (area.areaItem) {
+        // The items only record the areas made; adding one chooses none, also the first.
+        const int shown = CB_Area->currentIndex();
         CB_Area->addItem(*area.areaItem);
+        CB_Area->setCurrentIndex(shown);
+    }
 }
 
 void RouterRoutingProtocolsPanel::CB_NOAutoSummaryClick() {

@@ -150,6 +150,15 @@ TEST_F(RouterLists, DeleteCheckAllAndUncheckAllOnEveryList) {
     }
 }
 
+TEST_F(RouterLists, EveryDeleteItemStartsDisabled) {
+    for (const char* name : {"DeleteACL1", "DeleteEntry1", "DeleteRoute1", "DeleteCommand1",
+                             "DeleteCommand2", "DeleteCommand3"}) {
+        const QAction* item = form->findChild<QAction*>(name);
+        ASSERT_NE(item, nullptr) << name;
+        EXPECT_FALSE(item->isEnabled()) << name;
+    }
+}
+
 TEST_F(RouterLists, RoutePresetsAndTheGateway) {
     ShowTab(4);
     RouterRoutesPanel* r = routes();

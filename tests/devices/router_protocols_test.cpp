@@ -123,6 +123,7 @@ TEST(AddRP, OspfAreasFollowTheirInterfaces) {
         {{" s0-1", " f0/0-0"}, "", {"0", "1"}},
         {{" f0/0-0", " s0-1", " f0/0-7"}, "", {"7", "1"}},
         {{" e0/0-5"}, "9", {"9", "9"}}, // no item of its own: the current area
+        {{" s0/0-5"}, "9", {"9", "9"}}, // s0 is only part of that interface's name
         {{" f0/0-2"}, "9", {"2", "2"}}, // a matched area becomes the current one
         {{" f0/0-0-5", " s0-"}, "", {"0-5", ""}},
         {{"f0/0-3", "s0"}, "8", {"3", "3"}}, // leading blanks aside; an item needs its dash

@@ -137,6 +137,7 @@ TEST_F(RoutingProtocols, OspfAreasAndTheSharedEditorState) {
     Pick(rp()->CB_OSPF_Interfaces, " s0");
     Click(rp()->Button_AddArea);
     EXPECT_EQ(Items(rp()->CB_Area), QStringList{" s0-5"});
+    EXPECT_EQ(rp()->CB_Area->currentIndex(), -1) << "adding an area chooses none";
     EXPECT_EQ(form->State.OSPFArea, "5");
     Retype(rp()->LE_Area, "9"); // typed, not added: f0/0 takes the current area
     Click(rp()->Button_RP_AdvertiseNets_CheckAll);
