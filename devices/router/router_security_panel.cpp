@@ -75,6 +75,7 @@ RouterSecurityPanel::RouterSecurityPanel(QWidget* parent) : QWidget(parent) {
     for (QPlainTextEdit* memo : {Memo_Secu_1, Memo_Secu_2}) {
         memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         QFont mono = memo->font();
         mono.setFamily(QStringLiteral("Monospace"));
         mono.setStyleHint(QFont::TypeWriter);
