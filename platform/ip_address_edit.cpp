@@ -90,7 +90,7 @@ void IPAddressEdit::setOctets(const std::array<int, 4>& octets) {
         setOctet(i, octets[i]);
 }
 
-// A "." moves on to the next octet to the next octet; Backspace in an empty field moves back.
+// A "." moves on to the next octet; Backspace in an empty field moves back.
 bool IPAddressEdit::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -100,6 +101,8 @@ RouterInterfacesPanel::RouterInterfacesPanel(EditorState& state, QWidget* parent
                          QStringLiteral("Speed"), QStringLiteral("Description"), QString()},
                         this);
     LV_Interfaces->SetColumnWidths({60, 100, 100, 55, 130});
+    // Its headers take clicks, though nothing sorts.
+    LV_Interfaces->header()->setSectionsClickable(true);
     LV_Interfaces->setGeometry(12, 152, 560, 238);
     LV_Interfaces->SetDeleteItem(QStringLiteral("PopupMenu_Interface"),
                                  QStringLiteral("DeleteInterface1"),

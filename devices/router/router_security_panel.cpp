@@ -6,7 +6,6 @@
 
 #include <QCheckBox>
 #include <QEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -55,30 +54,28 @@ RouterSecurityPanel::RouterSecurityPanel(QWidget* parent) : QWidget(parent) {
     CB_ServicePasswordEncryption->setObjectName(QStringLiteral("CB_ServicePasswordEncryption"));
     CB_ServicePasswordEncryption->setGeometry(340, 20, 300, 24);
 
-    auto* consoleLabel = new QLabel(QStringLiteral("Console and global lines:"), this);
-    consoleLabel->setGeometry(20, 60, 300, 20);
     Memo_Secu_1 = new QPlainTextEdit(this);
     Memo_Secu_1->setObjectName(QStringLiteral("Memo_Secu_1"));
-    Memo_Secu_1->setGeometry(20, 82, 300, 300);
-    Memo_Secu_1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo_Secu_1->setGeometry(20, 60, 201, 300);
     Memo_Secu_1->setPlainText(
         QStringList{QStringLiteral("   no ip domain-lookup"), QStringLiteral("   line con 0"),
                     QStringLiteral("      exec-timeout 0 0"), QStringLiteral("      logg syn"),
                     QStringLiteral("   exit"), QStringLiteral("   ip tcp synwait-time 5")}
             .join(QLatin1Char('\n')));
 
-    auto* vtyLabel = new QLabel(QStringLiteral("Telnet lines:"), this);
-    vtyLabel->setGeometry(340, 60, 300, 20);
     Memo_Secu_2 = new QPlainTextEdit(this);
     Memo_Secu_2->setObjectName(QStringLiteral("Memo_Secu_2"));
-    Memo_Secu_2->setGeometry(340, 82, 320, 300);
-    Memo_Secu_2->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo_Secu_2->setGeometry(340, 60, 201, 300);
     Memo_Secu_2->setPlainText(QStringList{
         QStringLiteral("   line vty 0 4"), QStringLiteral("      login"),
         QStringLiteral("      password ") + DefaultPassword(), QStringLiteral("   exit")}
                                   .join(QLatin1Char('\n')));
 
+    // The memos wrap long lines on screen only: each line typed stays one script line.
     for (QPlainTextEdit* memo : {Memo_Secu_1, Memo_Secu_2}) {
+        memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         QFont mono = memo->font();
         mono.setFamily(QStringLiteral("Monospace"));
         mono.setStyleHint(QFont::TypeWriter);

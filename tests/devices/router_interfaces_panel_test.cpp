@@ -236,13 +236,15 @@ TEST_F(RouterInterfaces, SecuritySectionReachesTheScript) {
     EXPECT_EQ(security->LE_EnableSecret->Edit()->echoMode(), QLineEdit::Normal)
         << "shown while being edited";
     Click(security->CB_ServicePasswordEncryption);
-    security->Memo_Secu_2->setPlainText("   line vty 0 15\n      login local");
+    // A line longer than the memo is wide is still one script line.
+    const QString longLine = "      password " + QString(60, 'p');
+    security->Memo_Secu_2->setPlainText("   line vty 0 15\n" + longLine);
     const QStringList lines = Preview();
     EXPECT_TRUE(lines.contains("   enable secret "));
     EXPECT_TRUE(lines.contains("   service password-encryption"));
     const int vty = int(lines.indexOf("   #     Telnet Pass for VTY "));
     ASSERT_GE(vty, 0);
-    EXPECT_EQ(lines.mid(vty + 1, 3), (QStringList{"   line vty 0 15", "      login local", " "}));
+    EXPECT_EQ(lines.mid(vty + 1, 3), (QStringList{"   line vty 0 15", longLine, " "}));
     panel()->setFocus();
     EXPECT_EQ(security->LE_EnableSecret->Edit()->echoMode(), QLineEdit::Password);
 }
