@@ -45,9 +45,9 @@ IPAddressEdit::IPAddressEdit(QWidget* parent) : QWidget(parent) {
         connect(field, &QLineEdit::textChanged, this, [this] { Q_EMIT Changed(); });
         connect(field, &QLineEdit::textEdited, this, [this, i](const QString& text) {
             if (text.size() == 3 && i < 3) {
-                justAdvanced_ = true;
                 fields_[i + 1]->setFocus();
                 fields_[i + 1]->selectAll();
+                justAdvanced_ = true;
             }
         });
         fields_[i] = field;
@@ -92,6 +92,9 @@ void IPAddressEdit::setOctets(const std::array<int, 4>& octets) {
 
 // A "." moves on to the next octet; Backspace in an empty field moves back.
 bool IPAddressEdit::eventFilter(QObject* watched, QEvent* event) {
+    // A click or a move of the focus ends the step a full octet made.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::FocusOut)
+        justAdvanced_ = false;
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);

@@ -48,6 +48,16 @@ TEST(IPAddressEdit, TypingMovesOnAndRefusesBadDigits) {
     for (QChar c : QStringLiteral("192.168.1.300x"))
         QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
     EXPECT_EQ(edit.text(), "192.168.1.30");
+
+    // After a click elsewhere, a dot moves on again.
+    edit.field(0)->setFocus();
+    edit.field(0)->selectAll();
+    QTest::keyClicks(edit.field(0), "255");
+    ASSERT_EQ(QApplication::focusWidget(), edit.field(1));
+    QTest::mouseClick(edit.field(2), Qt::LeftButton);
+    edit.field(2)->setFocus();
+    QTest::keyClick(edit.field(2), '.');
+    EXPECT_EQ(QApplication::focusWidget(), edit.field(3));
 }
 
 TEST(LabeledEdit, ChangeFromCodeAndLabelClick) {
