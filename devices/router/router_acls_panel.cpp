@@ -43,15 +43,15 @@ RouterACLsPanel::RouterACLsPanel(QWidget* parent) : QWidget(parent) {
     CB_ACL = Combo("CB_ACL",
                    {QStringLiteral("SACL = Standard ACL"), QStringLiteral("XACL = Xtended ACL"),
                     QStringLiteral("NACL = Named ACL")},
-                   {8, 8, 150, 24}, this);
+                   {8, 8, 172, 24}, this);
     LE_ACLNumber = Named(new LabeledEdit(QStringLiteral("ACL #:"), this), "LE_ACLNumber");
-    LE_ACLNumber->setGeometry(166, 8, 130, 24);
+    LE_ACLNumber->setGeometry(188, 8, 130, 24);
     CB_Access = Combo("CB_Access", {QStringLiteral("permit"), QStringLiteral("deny")},
-                      {304, 8, 72, 24}, this);
+                      {326, 8, 72, 24}, this);
     CB_Protocols = Combo("CB_Protocols",
                          {QStringLiteral("ip"), QStringLiteral("tcp"), QStringLiteral("udp"),
                           QStringLiteral("ftp"), QStringLiteral("icmp")},
-                         {384, 8, 64, 24}, this);
+                         {406, 8, 64, 24}, this);
 
     CB_Src = Combo("CB_Src", {QStringLiteral("Any"), QStringLiteral("IP")}, {8, 40, 60, 24}, this);
     Label_ACL_Src_IP = Label(QStringLiteral("IP:"), "Label_ACL_Src_IP", {76, 40, 22, 24}, this);
