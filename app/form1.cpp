@@ -33,6 +33,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
@@ -722,6 +723,16 @@ void TForm1::Button_SaveClick() {
     Desktop().OpenWithDesktop(SaveDialog1.FileName);
 }
 
+// The window whose keys a press belongs to. The drop-down list of a combo box is a window of
+// its own, but the key is the combo's, as it is while the list of a dropped-down combo is open;
+// an open menu keeps its keys to itself.
+static QWidget* KeyOwnerWindow(QWidget* target) {
+    QWidget* window = target->window();
+    while (window->windowType() == Qt::Popup && qobject_cast<QComboBox*>(window->parentWidget()))
+        window = window->parentWidget()->window();
+    return window;
+}
+
 // Key preview: a key press meant for this window reaches FormKeyDown once, before the focused
 // control (the first delivery goes to the focus widget), and goes on to that control.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -729,7 +740,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         return false;
     QWidget* target = qobject_cast<QWidget*>(watched);
     QWidget* focus = QApplication::focusWidget();
-    if (!target || target->window() != this || (focus ? target != focus : target != this))
+    if (!target || KeyOwnerWindow(target) != this || (focus ? target != focus : target != this))
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     RunGuarded(this, [&] {
