@@ -24,6 +24,7 @@
 #include "platform/desktop_services.h"
 #include "platform/errors.h"
 #include "platform/guard.h"
+#include "platform/key_codes.h"
 #include "platform/labeled_edit.h"
 #include "platform/line_file.h"
 #include "platform/owner_drawn_menu.h"
@@ -744,7 +745,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     RunGuarded(this, [&] {
-        FormKeyDown(key->key(), key->modifiers(), key->modifiers() & Qt::KeypadModifier);
+        FormKeyDown(KeyCode(*key, QGuiApplication::platformName()), key->modifiers(),
+                    key->modifiers() & Qt::KeypadModifier);
     });
     return false;
 }
