@@ -481,8 +481,22 @@ void TForm1::xButtonClick() {
     CloseRequest = QStringLiteral("close");
 }
 
+// The whole program is minimised: the preview goes down with the main window and comes back
+// when the main window is restored.
 void TForm1::xminButtonClick() {
+    previewMinimized_ = PreviewForm && PreviewForm->isVisible() && !PreviewForm->isMinimized();
+    if (previewMinimized_)
+        PreviewForm->showMinimized();
     showMinimized();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange && !isMinimized() && previewMinimized_) {
+        previewMinimized_ = false;
+        if (PreviewForm && PreviewForm->isVisible())
+            PreviewForm->showNormal();
+    }
+    BorderlessWindow::changeEvent(event);
 }
 
 void TForm1::aButtonClick() {

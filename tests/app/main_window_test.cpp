@@ -80,6 +80,26 @@ TEST_F(MainWindow, AboutBoxClosesByOkOrXAndKeepsTheView) {
     }
 }
 
+TEST_F(MainWindow, MinimiseTakesThePreviewAlongAndRestoringBringsBothBackUnchanged) {
+    form->AccessPoint1Click();
+    form->Button_PreviewClick();
+    ASSERT_TRUE(PreviewForm->isVisible());
+    Click(form->xminButton);
+    EXPECT_TRUE(form->isMinimized());
+    EXPECT_TRUE(PreviewForm->isMinimized());
+    form->showNormal();
+    EXPECT_FALSE(PreviewForm->isMinimized());
+    EXPECT_TRUE(PreviewForm->isVisible());
+    EXPECT_EQ(form->Label_Header->text(), "Configure AP.[Interfaces]");
+    EXPECT_EQ(form->CloseRequest, "startup");
+
+    // A preview closed meanwhile stays closed.
+    Click(form->xminButton);
+    PreviewForm->xButtonClick();
+    form->showNormal();
+    EXPECT_FALSE(PreviewForm->isVisible());
+}
+
 TEST_F(MainWindow, PreviewWindowFrame) {
     EXPECT_FALSE(PreviewForm->isVisible());
     EXPECT_EQ(PreviewForm->size(), QSize(562, 491));
