@@ -222,10 +222,13 @@ void TForm1::BuildFrame() {
                 [this](QSystemTrayIcon::ActivationReason reason) {
                     if (reason != QSystemTrayIcon::Trigger)
                         return;
-                    if (isMinimized() || !isVisible())
+                    if (isMinimized() || !isVisible()) {
                         showNormal();
-                    else
-                        showMinimized();
+                        raise();
+                        activateWindow();
+                    } else {
+                        xminButtonClick();
+                    }
                 });
         TrayIcon->show();
     }
