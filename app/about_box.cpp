@@ -1,14 +1,17 @@
 #include "app/about_box.h"
 
+#include "app/form1.h"
 #include "app/program_main.h"
 #include "platform/caption_strip.h"
 #include "platform/guard.h"
 #include "resources/pictures.h"
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 MarqueeLine::MarqueeLine(const QString& text, QWidget* parent)
@@ -39,7 +42,7 @@ TAboutBox::TAboutBox(QWidget* parent) : BorderlessDialog(parent) {
 
     Label_About = new CaptionStrip(QStringLiteral("About Veyo NOSKA QTV"), this);
     Label_About->setObjectName(QStringLiteral("Label_About"));
-    Label_About->setGeometry(9, 8, 432, 17);
+    Label_About->setGeometry(9, 8, 432, 16);
     xButton = MakeCaptionButton(QStringLiteral("x"), QStringLiteral("Close"), this);
     xButton->setObjectName(QStringLiteral("xButton"));
     xButton->setGeometry(425, 9, 15, 15);
@@ -74,13 +77,16 @@ TAboutBox::TAboutBox(QWidget* parent) : BorderlessDialog(parent) {
     logo->setScaledContents(true);
     logo->setPixmap(BannerPicture(QSize(433, 57)));
     logo->setGeometry(8, 200, 433, 57);
+    logo->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     Label_Credits = new QLabel(QStringLiteral("Credits:"), this);
     Label_Credits->setObjectName(QStringLiteral("Label_Credits"));
     Label_Credits->setGeometry(8, 270, 54, 18);
+    Label_Credits->setAttribute(Qt::WA_TransparentForMouseEvents);
     VrScrollText1 = new MarqueeLine(QStringLiteral("Vantoli"), this);
     VrScrollText1->setObjectName(QStringLiteral("VrScrollText1"));
     VrScrollText1->setGeometry(63, 269, 162, 18);
+    VrScrollText1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     OkButton = new QPushButton(QStringLiteral("&Ok"), this);
     OkButton->setObjectName(QStringLiteral("OkButton"));
@@ -89,6 +95,15 @@ TAboutBox::TAboutBox(QWidget* parent) : BorderlessDialog(parent) {
 
     connect(OkButton, &QPushButton::clicked, this, Guard(this, &TAboutBox::OkButtonClick));
     connect(xButton, &QPushButton::clicked, this, Guard(this, &TAboutBox::xButtonClick));
+
+    // Centred on the desktop, wherever the main window has been dragged.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    FormCreate();
+}
+
+void TAboutBox::FormCreate() {
+    Label_About->setFixedHeight(17);
 }
 
 void TAboutBox::OkButtonClick() {
@@ -99,9 +114,13 @@ void TAboutBox::xButtonClick() {
     reject();
 }
 
-// However the box closes, the main window is made visible again.
+void TAboutBox::FormClose() {
+    if (Form1)
+        Form1->setVisible(true);
+}
+
+// Every way of closing the box (Ok, x, Escape, the window manager) ends here.
 void TAboutBox::done(int result) {
     BorderlessDialog::done(result);
-    if (QWidget* main = parentWidget() ? parentWidget()->window() : nullptr)
-        main->setVisible(true);
+    FormClose();
 }

@@ -32,8 +32,11 @@ class TAboutBox : public BorderlessDialog {
 public:
     explicit TAboutBox(QWidget* parent = nullptr);
 
+    void FormCreate();
     void OkButtonClick();
     void xButtonClick();
+    // However the box was closed, the main window is made visible.
+    void FormClose();
 
     CaptionStrip* Label_About;
     QPushButton* xButton;

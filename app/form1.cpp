@@ -24,6 +24,7 @@
 #include "platform/desktop_services.h"
 #include "platform/errors.h"
 #include "platform/guard.h"
+#include "platform/key_codes.h"
 #include "platform/labeled_edit.h"
 #include "platform/line_file.h"
 #include "platform/owner_drawn_menu.h"
@@ -33,6 +34,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
@@ -220,10 +222,13 @@ void TForm1::BuildFrame() {
                 [this](QSystemTrayIcon::ActivationReason reason) {
                     if (reason != QSystemTrayIcon::Trigger)
                         return;
-                    if (isMinimized() || !isVisible())
+                    if (isMinimized() || !isVisible()) {
                         showNormal();
-                    else
-                        showMinimized();
+                        raise();
+                        activateWindow();
+                    } else {
+                        xminButtonClick();
+                    }
                 });
         TrayIcon->show();
     }
@@ -479,8 +484,22 @@ void TForm1::xButtonClick() {
     CloseRequest = QStringLiteral("close");
 }
 
+// The whole program is minimised: the preview goes down with the main window and comes back
+// when the main window is restored.
 void TForm1::xminButtonClick() {
+    previewMinimized_ = PreviewForm && PreviewForm->isVisible() && !PreviewForm->isMinimized();
+    if (previewMinimized_)
+        PreviewForm->showMinimized();
     showMinimized();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange && !isMinimized() && previewMinimized_) {
+        previewMinimized_ = false;
+        if (PreviewForm && PreviewForm->isVisible())
+            PreviewForm->showNormal();
+    }
+    BorderlessWindow::changeEvent(event);
 }
 
 void TForm1::aButtonClick() {
@@ -722,6 +741,16 @@ void TForm1::Button_SaveClick() {
     Desktop().OpenWithDesktop(SaveDialog1.FileName);
 }
 
+// The window whose keys a press belongs to. The drop-down list of a combo box is a window of
+// its own, but the key is the combo's, as it is while the list of a dropped-down combo is open;
+// an open menu keeps its keys to itself.
+static QWidget* KeyOwnerWindow(QWidget* target) {
+    QWidget* window = target->window();
+    while (window->windowType() == Qt::Popup && qobject_cast<QComboBox*>(window->parentWidget()))
+        window = window->parentWidget()->window();
+    return window;
+}
+
 // Key preview: a key press meant for this window reaches FormKeyDown once, before the focused
 // control (the first delivery goes to the focus widget), and goes on to that control.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -729,11 +758,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         return false;
     QWidget* target = qobject_cast<QWidget*>(watched);
     QWidget* focus = QApplication::focusWidget();
-    if (!target || target->window() != this || (focus ? target != focus : target != this))
+    if (!target || KeyOwnerWindow(target) != this || (focus ? target != focus : target != this))
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     RunGuarded(this, [&] {
-        FormKeyDown(key->key(), key->modifiers(), key->modifiers() & Qt::KeypadModifier);
+        FormKeyDown(KeyCode(*key, QGuiApplication::platformName()), key->modifiers(),
+                    key->modifiers() & Qt::KeypadModifier);
     });
     return false;
 }

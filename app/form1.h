@@ -187,6 +187,7 @@ Q_SIGNALS:
     void Closed();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -208,4 +209,6 @@ private:
     std::unique_ptr<DeviceScriptSource> routerScript_;
     std::unique_ptr<DeviceScriptSource> apScript_;
     std::unique_ptr<DeviceScriptSource> switchScript_;
+    // The preview was shown when the program was minimised; it comes back with the window.
+    bool previewMinimized_ = false;
 };

@@ -14,7 +14,7 @@ TPreviewForm::TPreviewForm(QWidget* parent) : BorderlessWindow(parent) {
 
     Label_Form = new CaptionStrip(QStringLiteral("Preview"), this);
     Label_Form->setObjectName(QStringLiteral("Label_Form"));
-    Label_Form->setGeometry(8, 8, 546, 17);
+    Label_Form->setGeometry(8, 8, 546, 16);
 
     xmaxButton = MakeCaptionButton(QStringLiteral("[]"), QStringLiteral("Maximize"), this);
     xmaxButton->setObjectName(QStringLiteral("xmaxButton"));
@@ -31,7 +31,12 @@ TPreviewForm::TPreviewForm(QWidget* parent) : BorderlessWindow(parent) {
     Panel_Preview->setLines({QStringLiteral("enable"), QStringLiteral("configure terminal")});
 
     connect(xButton, &QPushButton::clicked, this, Guard(this, &TPreviewForm::xButtonClick));
+    FormCreate();
     resizeEvent(nullptr);
+}
+
+void TPreviewForm::FormCreate() {
+    Label_Form->setFixedHeight(17);
 }
 
 void TPreviewForm::ShowPreview(const QStringList& lines) {
@@ -46,7 +51,7 @@ void TPreviewForm::xButtonClick() {
 
 // The strip and the text panel stretch with the window; the buttons keep to its right edge.
 void TPreviewForm::resizeEvent(QResizeEvent*) {
-    Label_Form->setGeometry(8, 8, width() - 16, 17);
+    Label_Form->setGeometry(8, 8, width() - 16, Label_Form->height());
     xButton->setGeometry(width() - 24, 9, 15, 15);
     xmaxButton->setGeometry(width() - 39, 9, 15, 15);
     Panel_Preview->setGeometry(8, 35, width() - 16, height() - 43);

@@ -17,6 +17,7 @@ public:
     explicit TPreviewForm(QWidget* parent = nullptr);
 
     // Replaces the lines shown by a copy of lines and shows the window (not modal).
+    void FormCreate();
     void ShowPreview(const QStringList& lines);
     void xButtonClick();
 

@@ -16,7 +16,10 @@ public:
         switch (event->type()) {
         case QEvent::MouseButtonPress: {
             auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->button() != Qt::LeftButton)
+            dragging_ = false;
+            // A press that a control let through (a panel, or a label on one) is that
+            // control's; only the window's own area and what takes no mouse drag the window.
+            if (mouse->button() != Qt::LeftButton || window_->childAt(mouse->position().toPoint()))
                 return false;
             if (window_->windowHandle() && window_->windowHandle()->startSystemMove())
                 return true;

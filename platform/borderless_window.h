@@ -1,6 +1,8 @@
 #pragma once
 // Windows without title bar or sizing frame that the user drags by any point of their own
-// client area that no control takes, with the program's colours and a 3-D frame.
+// client area that no control covers, with the program's colours and a 3-D frame. Pictures,
+// borders and labels placed on the window itself take no mouse (WA_TransparentForMouseEvents),
+// so they drag it too; panels and everything on them do not.
 
 #include <QDialog>
 #include <QPoint>

@@ -1,10 +1,13 @@
 #include "devices/hostname_controls.h"
+#include "devices/router/router_interfaces_panel.h"
 #include "platform/labeled_edit.h"
+#include "platform/owner_drawn_menu.h"
 #include "platform/section_tab_bar.h"
 #include "tests/support/app_fixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -225,4 +228,24 @@ TEST_F(KeysTest, KeysActedOnStillReachTheFocusedEdit) {
     EXPECT_EQ(edit->text(), "a");
     EXPECT_EQ(form->CloseRequest, "close");
     EXPECT_EQ(recorder.pressed.size(), 2);
+}
+
+TEST_F(KeysTest, KeysReachTheWindowFromAnOpenComboListButNotFromAnOpenMenu) {
+    QComboBox* combo = form->Panel_Router_Interfaces->CB_InterfaceType;
+    combo->setFocus();
+    combo->showPopup();
+    QWidget* list = QApplication::activePopupWidget();
+    ASSERT_NE(list, nullptr);
+    QTest::keyClick(list->focusWidget() ? list->focusWidget() : list, Qt::Key_F8);
+    EXPECT_TRUE(PreviewForm->isVisible());
+
+    PreviewForm->hide();
+    QApplication::setActiveWindow(form);
+    form->PM_Configure->popup(form->mapToGlobal(QPoint(20, 60)));
+    ASSERT_EQ(QApplication::activePopupWidget(), form->PM_Configure);
+    QTest::keyClick(form->PM_Configure, Qt::Key_F8);
+    QTest::keyClick(form->PM_Configure, Qt::Key_Q, kCtrl);
+    EXPECT_FALSE(PreviewForm->isVisible());
+    EXPECT_EQ(form->CloseRequest, "startup");
+    form->PM_Configure->hide();
 }

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QTest>
 #include <QTimer>
 
 using MainWindow = AppFixture;
@@ -78,28 +80,99 @@ TEST_F(MainWindow, AboutBoxClosesByOkOrXAndKeepsTheView) {
     }
 }
 
+TEST_F(MainWindow, MinimiseTakesThePreviewAlongAndRestoringBringsBothBackUnchanged) {
+    form->AccessPoint1Click();
+    form->Button_PreviewClick();
+    ASSERT_TRUE(PreviewForm->isVisible());
+    Click(form->xminButton);
+    EXPECT_TRUE(form->isMinimized());
+    EXPECT_TRUE(PreviewForm->isMinimized());
+    form->showNormal();
+    EXPECT_FALSE(PreviewForm->isMinimized());
+    EXPECT_TRUE(PreviewForm->isVisible());
+    EXPECT_EQ(form->Label_Header->text(), "Configure AP.[Interfaces]");
+    EXPECT_EQ(form->CloseRequest, "startup");
+
+    // A preview closed meanwhile stays closed.
+    Click(form->xminButton);
+    PreviewForm->xButtonClick();
+    form->showNormal();
+    EXPECT_FALSE(PreviewForm->isVisible());
+}
+
 TEST_F(MainWindow, PreviewWindowFrame) {
     EXPECT_FALSE(PreviewForm->isVisible());
     EXPECT_EQ(PreviewForm->size(), QSize(562, 491));
     EXPECT_TRUE(PreviewForm->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_FALSE(PreviewForm->xmaxButton->isEnabled());
     EXPECT_EQ(PreviewForm->Label_Form->text(), "Preview");
+    EXPECT_EQ(PreviewForm->Label_Form->height(), 17);
 }
 
-TEST_F(MainWindow, DraggingByTheClientAreaMovesTheWindow) {
-    const QPoint before = form->pos();
-    // A press on the header (it takes no mouse) reaches the window and drags it.
-    const QPoint start = form->Label_Header->geometry().center();
-    QMouseEvent press(QEvent::MouseButtonPress, start, form->mapToGlobal(start), Qt::LeftButton,
-                      Qt::LeftButton, {});
-    QApplication::sendEvent(form, &press);
+namespace {
+
+// Presses at a point of window, moves 30, 20 with the button held and lets go, as the mouse
+// does; true when the window moved along.
+bool DragMoves(QWidget* window, const QPoint& start) {
+    const QPoint before = window->pos();
     const QPoint end = start + QPoint(30, 20);
-    QMouseEvent move(QEvent::MouseMove, end, form->mapToGlobal(end), Qt::NoButton, Qt::LeftButton,
-                     {});
-    QApplication::sendEvent(form, &move);
-    QMouseEvent release(QEvent::MouseButtonRelease, end, form->mapToGlobal(end), Qt::LeftButton,
-                        Qt::NoButton, {});
-    QApplication::sendEvent(form, &release);
-    EXPECT_EQ(form->pos(), before + QPoint(30, 20));
-    EXPECT_TRUE(form->Label_Header->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QTest::mousePress(window, Qt::LeftButton, {}, start);
+    QTest::mouseMove(window, end);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, end);
+    const bool moved = window->pos() == before + QPoint(30, 20);
+    window->move(before);
+    return moved;
+}
+
+// A point of parent's own area that none of its children covers.
+QPoint EmptySpot(QWidget* parent) {
+    for (int y = 2; y < parent->height(); y += 4)
+        for (int x = 2; x < parent->width(); x += 4)
+            if (!parent->childAt(x, y))
+                return QPoint(x, y);
+    return QPoint(-1, -1);
+}
+
+} // namespace
+
+TEST_F(MainWindow, DraggedByItsOwnAreaAndWhatTakesNoMouseButNotByPanelsOrControls) {
+    QWidget* panel = form->Panel_Router_Interfaces;
+    const QPoint onPanel = panel->mapTo(form, EmptySpot(panel));
+    ASSERT_TRUE(panel->rect().contains(panel->mapFrom(form, onPanel)));
+    QLabel* panelLabel = panel->findChild<QLabel*>();
+    ASSERT_NE(panelLabel, nullptr);
+    struct Case {
+        const char* what;
+        QPoint at;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"caption strip", form->Label_Form->geometry().center(), true},
+        {"header", form->Label_Header->geometry().center(), true},
+        {"banner", form->Image_Logo->geometry().center(), true},
+        {"frame margin", QPoint(3, 300), true},
+        {"empty part of the section panel", onPanel, false},
+        {"label on the section panel", panelLabel->mapTo(form, panelLabel->rect().center()), false},
+        {"Preview button", form->Button_Preview->geometry().center(), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DragMoves(form, c.at), c.moves) << c.what;
+
+    AboutBox->show();
+    EXPECT_TRUE(DragMoves(AboutBox, AboutBox->Label_Credits->geometry().center()));
+    EXPECT_TRUE(DragMoves(AboutBox, AboutBox->VrScrollText1->geometry().center()));
+    EXPECT_FALSE(DragMoves(
+        AboutBox, AboutBox->ProductName->mapTo(AboutBox, AboutBox->ProductName->rect().center())));
+    AboutBox->hide();
+}
+
+TEST_F(MainWindow, AboutBoxOpensInTheMiddleOfTheDesktopWhereverTheMainWindowIs) {
+    form->move(form->pos() + QPoint(-120, 90));
+    const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
+    QTimer::singleShot(0, AboutBox, [desktop] {
+        EXPECT_LE((AboutBox->geometry().center() - desktop.center()).manhattanLength(), 2);
+        AboutBox->OkButtonClick();
+    });
+    form->aButtonClick();
+    EXPECT_FALSE(AboutBox->isVisible());
 }

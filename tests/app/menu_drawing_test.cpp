@@ -6,8 +6,10 @@
 #include <QAction>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -195,4 +197,24 @@ TEST_F(MenuWindowTest, ItemsAreWideEnoughForTheirDrawnTexts) {
         }
         menu->hide();
     }
+}
+
+TEST_F(MenuWindowTest, EachItemRunsItsOwnViewCommand) {
+    const struct {
+        QAction* item;
+        const char* header;
+    } cases[] = {
+        {form->N2101021, "Binary 2 Decimal | Decimal 2 Binary"},
+        {form->AccessPoint1, "Configure AP.[Interfaces]"},
+        {form->ANDIPSM1, "AND(IP, Subnet Mask) = Network IP address"},
+        {form->Switch1, "Configure Switch.[Interfaces]"},
+        {form->SUBNETting1, "SUBNETting"},
+        {form->Router1, "Configure Router.[Interfaces]"},
+    };
+    for (const auto& c : cases) {
+        c.item->trigger();
+        EXPECT_EQ(form->Label_Header->text(), c.header) << c.item->objectName().toStdString();
+    }
+    EXPECT_EQ(form->ToolButton1->menu(), form->PM_Configure);
+    EXPECT_EQ(form->ToolButton3->menu(), form->PM_Calculator);
 }

@@ -1,3 +1,6 @@
+#include "devices/checked_list.h"
+#include "devices/router/router_interfaces_panel.h"
+#include "devices/router/router_routing_protocols_panel.h"
 #include "platform/section_tab_bar.h"
 #include "tests/support/app_fixture.h"
 
@@ -185,4 +188,26 @@ TEST_F(ViewsTest, DeviceWordsOtherThanTheThreeLeaveTheTabsAlone) {
     EXPECT_EQ(form->TabBar_DeviceSections->tabText(5), "");
     EXPECT_FALSE(form->TabBar_DeviceSections->isTabEnabled(5));
     EXPECT_EQ(form->TabBar_DeviceSections->tabText(1), "Create VLANs");
+}
+
+TEST_F(ViewsTest, ClickThatKeepsTheSelectionRunsTheSectionSetUpAgain) {
+    form->Panel_Router_Interfaces->LV_Interfaces->SetChecked(0, true);
+    ClickTab(form, 1);
+    CheckedList* advertised = form->Panel_Router_RoutingProtocols->LV_RP_Interfaces;
+    ASSERT_EQ(advertised->RowCount(), 1);
+    SectionTabBar* bar = form->TabBar_DeviceSections;
+    const QPoint emptyPart(bar->width() - 4, bar->height() / 2);
+    ASSERT_EQ(bar->tabAt(emptyPart), -1);
+    const QPoint clicks[] = {bar->tabRect(1).center(), emptyPart};
+    for (const QPoint& at : clicks) {
+        advertised->SetChecked(0, true);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, at);
+        EXPECT_EQ(bar->currentIndex(), 1);
+        EXPECT_EQ(form->Label_Header->text(), "Configure Router.[Routing Protocols]");
+        EXPECT_FALSE(advertised->IsChecked(0)) << "the advertise list was rebuilt";
+    }
+    // Another button than the left one is no click.
+    advertised->SetChecked(0, true);
+    QTest::mouseClick(bar, Qt::RightButton, {}, emptyPart);
+    EXPECT_TRUE(advertised->IsChecked(0));
 }
