@@ -28,9 +28,11 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
         const auto* key = static_cast<QKeyEvent*>(event);
         const QList<int> modifierKeys = {Qt::Key_Control, Qt::Key_Shift, Qt::Key_Alt, Qt::Key_Meta};
-        if (event->type() == QEvent::KeyPress && !modifierKeys.contains(key->key())) {
+        if (!modifierKeys.contains(key->key())) {
             pressed << QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key()));
         }
         return false;
