@@ -7,7 +7,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build"
 
 PACKAGES=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev
-          libbenchmark-dev xvfb xauth xdotool x11-utils)
+          libbenchmark-dev xvfb xauth xdotool x11-utils x11-apps python3)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

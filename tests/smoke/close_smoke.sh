@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real program on a virtual X display with a register file beside it, waits for its
-# window, switches to the access point and its next section by keys, shows the preview with F8,
-# asks the program to close with Ctrl+Q and checks that it ends within two seconds and writes
-# the register back.
+# window, moves between views and sections by keys (the header must follow), shows the preview
+# with F8, asks the program to close with Ctrl+Q and checks that it ends within two seconds and
+# writes the register back.
 set -u
 APP="$1"
 if [ -z "${SMOKE_INNER:-}" ]; then
@@ -37,9 +37,25 @@ for _ in $(seq 1 100); do
 done
 [ -n "$WIN" ] || fail "window did not appear"
 sleep 0.5
+# The header line of the main window, as a checksum of its pixels.
+header() {
+  sleep 0.6
+  xwd -silent -id "$WIN" | python3 "$(dirname "$0")/region_sum.py" 16 144 684 24
+}
+
 focus_main
+ROUTER=$(header)
 xdotool key --window "$WIN" ctrl+alt+a
+AP=$(header)
+[ "$AP" != "$ROUTER" ] || fail "Ctrl+Alt+A left the router's header"
 xdotool key --window "$WIN" ctrl+Tab
+AP_SSID=$(header)
+[ "$AP_SSID" != "$AP" ] && [ "$AP_SSID" != "$ROUTER" ] || fail "Ctrl+Tab did not change the section"
+xdotool key --window "$WIN" ctrl+shift+Tab
+[ "$(header)" = "$AP" ] || fail "Ctrl+Shift+Tab did not go back to the first section"
+xdotool key --window "$WIN" ctrl+Tab
+xdotool key --window "$WIN" ctrl+alt+r
+[ "$(header)" = "$ROUTER" ] || fail "Ctrl+Alt+R did not show the router's Interfaces again"
 xdotool key --window "$WIN" F8
 PREVIEW=""
 for _ in $(seq 1 20); do
