@@ -6,29 +6,17 @@
 #include "app/preview_form.h"
 #include "app/program_main.h"
 #include "app/saved_files_panel.h"
-#include "app/time_stamp.h"
-#include "devices/checked_list.h"
-#include "devices/hostname_controls.h"
-#include "devices/opening_only_source.h"
-#include "devices/router/ap_oth_panel.h"
-#include "devices/router/router_acls_panel.h"
-#include "devices/router/router_interfaces_panel.h"
-#include "devices/router/router_oth_panel.h"
-#include "devices/router/router_routes_panel.h"
-#include "devices/router/router_routing_protocols_panel.h"
-#include "devices/router/router_script_source.h"
-#include "devices/router/router_security_panel.h"
-#include "devices/router/switch_oth_panel.h"
+#include "devices/device_description.h"
+#include "devices/device_list.h"
 #include "devices/script_builder.h"
 #include "platform/caption_strip.h"
 #include "platform/desktop_services.h"
 #include "platform/errors.h"
 #include "platform/guard.h"
 #include "platform/key_codes.h"
-#include "platform/labeled_edit.h"
-#include "platform/line_file.h"
 #include "platform/owner_drawn_menu.h"
 #include "platform/section_tab_bar.h"
+#include "platform/view_panel.h"
 #include "resources/pictures.h"
 
 #include <QAction>
@@ -44,55 +32,21 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <functional>
 
 namespace {
 
-struct SectionTab {
-    const char* caption;
-    const char* hint;
-    const char* header;
-};
-
-// The section tabs of each device, with the header of each section.
-const SectionTab kRouterTabs[6] = {
-    {"Interfaces", "Configure Interfaces", "Configure Router.[Interfaces]"},
-    {"Routing Protocols", "Configure Routing Protocols", "Configure Router.[Routing Protocols]"},
-    {"Security", "Configure Router Security", "Configure Router.[Security]"},
-    {"ACLs", "Set up Access Control Lists (ACLs)", "Configure Router.[ACLs]"},
-    {"Routes", "Set up Default, Dynamic or Static Routes", "Configure Router.[Routes]"},
-    {"OTH", "Other Commands", "Configure Router.[OTHer Commands]"},
-};
-const SectionTab kAPTabs[6] = {
-    {"Interfaces", "Configure Interfaces", "Configure AP.[Interfaces]"},
-    {"SSID", "Create SSIDs and more...", "Configure AP.[SSID]"},
-    {"Authentication", "Configure Authentication", "Configure AP.[Authentication]"},
-    {"ACLs", "[Disabled]: Set up Access Control Lists (ACLs)", "Configure AP.[ACLs]"},
-    {"Encryption", "Configure Encryption", "Configure AP.[Encryption]"},
-    {"OTH", "Other Commands", "Configure AP.[OTHer Commands]"},
-};
-const SectionTab kSwitchTabs[6] = {
-    {"Interfaces", "Configure Interfaces and VLANs", "Configure Switch.[Interfaces]"},
-    {"Create VLANs", "Create VLANs and Assign Interfaces to VLANs",
-     "Configure Switch.[Create VLANs]"},
-    {"VTP Domain", "Set up a VTP Domain", "Configure Switch.[VTP Domain]"},
-    {"TRUNK", "Set up a TRUNK", "Configure Switch.[TRUNKing]"},
-    {"OTH", "Other Commands", "Configure Switch.[OTHer Commands]"},
-    {"", "", ""},
-};
-
-// The texts the menu items draw: Router1, AccessPoint1, Switch1, N2101021, ANDIPSM1,
-// SUBNETting1, VLSM1. Ctrl+4 is bound to nothing; its item is hidden.
-const char* const kMenuItemTexts[7] = {
-    "&Router             [Ctrl+Alt+R]",        "&Access Point    [Ctrl+Alt+A]",
-    "&Switch              [Ctrl+Alt+S]",       "2 -> 10 | 10 -> 2        [Ctrl+1]",
-    "AND(IP, SM)               [Ctrl+2]",      "SUBNETting                 [Ctrl+3]",
+// The texts the calculator menu items draw: N2101021, ANDIPSM1, SUBNETting1, VLSM1. Ctrl+4 is
+// bound to nothing; its item is hidden. The device items draw their descriptions' texts.
+const char* const kCalculatorItemTexts[4] = {
+    "2 -> 10 | 10 -> 2        [Ctrl+1]",
+    "AND(IP, SM)               [Ctrl+2]",
+    "SUBNETting                 [Ctrl+3]",
     "VLSM                           [Ctrl+4]",
 };
 
-// Every highlighted item shows the picture of the binary/decimal item.
-QPixmap MenuPicture() {
-    return CalculatorMenuPicture();
-}
+// The section tab bar always has six tabs; a device fills them from its description.
+constexpr int kSectionTabs = 6;
 
 void ShowAndEnable(QWidget* widget, bool on) {
     widget->setVisible(on);
@@ -109,6 +63,7 @@ TForm1::TForm1() : BorderlessWindow(nullptr) {
     BuildFrame();
     BuildPanels();
     BuildSavedFilesView();
+    Saving = std::make_unique<SaveSequence>(SaveDialog1, *SavedFiles);
     BuildMenus();
     RunGuarded(this, [this] { FormCreate(); });
     qApp->installEventFilter(this);
@@ -192,10 +147,8 @@ void TForm1::BuildFrame() {
     TabBar_DeviceSections = new SectionTabBar(this);
     TabBar_DeviceSections->setObjectName(QStringLiteral("TabBar_DeviceSections"));
     TabBar_DeviceSections->setGeometry(18, 565, 511, 25);
-    for (const SectionTab& tab : kRouterTabs) {
-        const int i = TabBar_DeviceSections->addTab(QLatin1String(tab.caption));
-        TabBar_DeviceSections->setTabToolTip(i, QLatin1String(tab.hint));
-    }
+    for (int i = 0; i < kSectionTabs; ++i)
+        TabBar_DeviceSections->addTab(QString());
 
     Button_Preview = new QPushButton(QStringLiteral("Preview"), this);
     Button_Preview->setObjectName(QStringLiteral("Button_Preview"));
@@ -246,109 +199,61 @@ void TForm1::BuildFrame() {
 }
 
 QWidget* TForm1::NewPanel(const char* name) {
-    auto* panel = new QWidget(this);
-    panel->setObjectName(QLatin1String(name));
-    panel->setGeometry(16, 166, 684, 400);
-    return panel;
+    return NewViewPanel(this, name);
 }
 
 void TForm1::BuildPanels() {
-    Panel_Router_Interfaces = new RouterInterfacesPanel(State, this);
-    Panel_Router_Interfaces->setObjectName(QStringLiteral("Panel_Router_Interfaces"));
-    Panel_Router_Interfaces->setGeometry(16, 166, 684, 400);
-    Panel_Router_RoutingProtocols = new RouterRoutingProtocolsPanel(State, this);
-    Panel_Router_RoutingProtocols->setObjectName(QStringLiteral("Panel_Router_RoutingProtocols"));
-    Panel_Router_RoutingProtocols->setGeometry(16, 166, 684, 400);
-    Panel_Router_Security = new RouterSecurityPanel(this);
-    Panel_Router_Security->setObjectName(QStringLiteral("Panel_Router_Security"));
-    Panel_Router_Security->setGeometry(16, 166, 684, 400);
-    Panel_Router_ACLs = new RouterACLsPanel(this);
-    Panel_Router_ACLs->setObjectName(QStringLiteral("Panel_Router_ACLs"));
-    Panel_Router_ACLs->setGeometry(16, 166, 684, 400);
-    Panel_Routes = new RouterRoutesPanel(this);
-    Panel_Routes->setObjectName(QStringLiteral("Panel_Routes"));
-    Panel_Routes->setGeometry(16, 166, 684, 400);
-    Panel_OTH = new RouterOTHPanel(this);
-    Panel_OTH->setObjectName(QStringLiteral("Panel_OTH"));
-    Panel_OTH->setGeometry(16, 166, 684, 400);
-    Panel_AP_Interfaces = NewPanel("Panel_AP_Interfaces");
-    AP_Hostname = new HostnameControls(QStringLiteral("LE_Hostname_AP"),
-                                       QStringLiteral("CB_AP_Enable"), Panel_AP_Interfaces);
-    AP_Hostname->setGeometry(12, 10, 330, 24);
-    Panel_AP_SSID = NewPanel("Panel_AP_SSID");
-    Panel_AP_Authentication = NewPanel("Panel_AP_Authentication");
-    Panel_AP_ACLs = NewPanel("Panel_AP_ACLs");
-    auto* apACLs = new QLabel(QStringLiteral("ACLs"), Panel_AP_ACLs);
-    apACLs->setObjectName(QStringLiteral("Label_AP_ACLs"));
-    apACLs->setGeometry(20, 20, 200, 24);
-    Panel_AP_Encryption = NewPanel("Panel_AP_Encryption");
-    Panel_AP_OTH = new APOTHPanel(this);
-    Panel_AP_OTH->setObjectName(QStringLiteral("Panel_AP_OTH"));
-    Panel_AP_OTH->setGeometry(16, 166, 684, 400);
-    Panel_Switch_Interfaces = NewPanel("Panel_Switch_Interfaces");
-    Switch_Hostname =
-        new HostnameControls(QStringLiteral("LE_Hostname_Switch"),
-                             QStringLiteral("CB_Sw_Hostname_Ena"), Panel_Switch_Interfaces);
-    Switch_Hostname->setGeometry(12, 10, 330, 24);
-    connect(AP_Hostname->Edit(), &LabeledEdit::TextChanged, this,
-            Guard(this, &TForm1::LE_Hostname_APChange));
-    connect(Switch_Hostname->Edit(), &LabeledEdit::TextChanged, this,
-            Guard(this, &TForm1::LE_Hostname_SwitchChange));
-    Panel_Switch_VLANs = NewPanel("Panel_Switch_VLANs");
-    Panel_Switch_VTPDomain = NewPanel("Panel_Switch_VTPDomain");
-    Panel_Switch_TRUNK = NewPanel("Panel_Switch_TRUNK");
-    Panel_Switch_OTH = new SwitchOTHPanel(this);
-    Panel_Switch_OTH->setObjectName(QStringLiteral("Panel_Switch_OTH"));
-    Panel_Switch_OTH->setGeometry(16, 166, 684, 400);
+    Devices = MakeDevices(this, Prefix);
+    // The first device's tabs until a device is chosen.
+    SetDeviceTabs(Devices.front()->Word);
     Panel_Save = NewPanel("Panel_Save");
     Panel_Calc_Bin2Dec = NewPanel("Panel_Calc_Bin2Dec");
     Panel_AND = NewPanel("Panel_AND");
     Panel_Subneting = NewPanel("Panel_Subneting");
     Panel_VLSM = NewPanel("Panel_VLSM");
-
-    routerScript_ = std::make_unique<RouterScriptSource>(
-        RouterPanels{Panel_Router_Interfaces, Panel_Router_RoutingProtocols, Panel_Router_Security,
-                     Panel_Router_ACLs, Panel_Routes, Panel_OTH});
-    apScript_ = std::make_unique<OpeningOnlySource>(AP_Hostname);
-    switchScript_ = std::make_unique<OpeningOnlySource>(Switch_Hostname);
 }
 
 void TForm1::BuildMenus() {
-    auto addItem = [this](OwnerDrawnMenu* menu, const char* name, const QString& caption,
-                          void (TForm1::*handler)(),
-                          void (TForm1::*draw)(QPainter&, const QRect&, bool)) {
+    auto addItem = [this](OwnerDrawnMenu* menu, const QString& name, const QString& caption,
+                          const QString& drawnText, std::function<void()> handler) {
         QAction* action = menu->addAction(caption);
-        action->setObjectName(QLatin1String(name));
-        connect(action, &QAction::triggered, this, Guard(this, handler));
-        menu->SetDrawItem(action,
-                          [this, draw](QPainter& canvas, const QRect& rect, bool highlighted) {
-                              (this->*draw)(canvas, rect, highlighted);
-                          });
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, GuardFn(this, std::move(handler)));
+        // Every highlighted item shows the picture of the binary/decimal item.
+        menu->SetDrawItem(
+            action, [drawnText](QPainter& canvas, const QRect& rect, bool highlighted) {
+                DrawMenuItem(canvas, rect, highlighted, drawnText, CalculatorMenuPicture());
+            });
         return action;
     };
     // The keys named in the drawn texts are the main window's (FormKeyDown); the actions
     // carry no shortcuts, so no key runs a command twice.
     PM_Configure = new OwnerDrawnMenu(this);
     PM_Configure->setObjectName(QStringLiteral("PM_Configure"));
-    Router1 = addItem(PM_Configure, "Router1", QStringLiteral("Router"), &TForm1::Router1Click,
-                      &TForm1::Router1DrawItem);
-    AccessPoint1 = addItem(PM_Configure, "AccessPoint1", QStringLiteral("Access Point"),
-                           &TForm1::AccessPoint1Click, &TForm1::AccessPoint1DrawItem);
-    Switch1 = addItem(PM_Configure, "Switch1", QStringLiteral("Switch"), &TForm1::Switch1Click,
-                      &TForm1::Switch1DrawItem);
+    QStringList drawnTexts;
+    for (const std::unique_ptr<DeviceDescription>& device : Devices) {
+        DeviceDescription* d = device.get();
+        addItem(PM_Configure, d->View.itemName, d->View.caption, d->View.drawnText,
+                [this, d] { ShowDeviceView(*d); });
+        drawnTexts << d->View.drawnText;
+    }
 
     PM_Calculator = new OwnerDrawnMenu(this);
     PM_Calculator->setObjectName(QStringLiteral("PM_Calculator"));
-    N2101021 =
-        addItem(PM_Calculator, "N2101021", QStringLiteral("2 -> 10 | 10 -> 2               "),
-                &TForm1::N2101021Click, &TForm1::N2101021DrawItem);
+    auto calculatorItem = [&](const char* name, const QString& caption, int text,
+                              void (TForm1::*handler)()) {
+        const QString drawn = QLatin1String(kCalculatorItemTexts[text]);
+        drawnTexts << drawn;
+        return addItem(PM_Calculator, QLatin1String(name), caption, drawn,
+                       [this, handler] { (this->*handler)(); });
+    };
+    N2101021 = calculatorItem("N2101021", QStringLiteral("2 -> 10 | 10 -> 2               "), 0,
+                              &TForm1::N2101021Click);
     N2101021->setIcon(QIcon(CalculatorMenuPicture()));
-    ANDIPSM1 = addItem(PM_Calculator, "ANDIPSM1", QStringLiteral("AND(IP, SM)"),
-                       &TForm1::ANDIPSM1Click, &TForm1::ANDIPSM1DrawItem);
-    SUBNETting1 = addItem(PM_Calculator, "SUBNETting1", QStringLiteral("SUBNETting"),
-                          &TForm1::SUBNETting1Click, &TForm1::SUBNETting1DrawItem);
-    VLSM1 = addItem(PM_Calculator, "VLSM1", QStringLiteral("VLSM"), &TForm1::VLSM1Click,
-                    &TForm1::VLSM1DrawItem);
+    ANDIPSM1 = calculatorItem("ANDIPSM1", QStringLiteral("AND(IP, SM)"), 1, &TForm1::ANDIPSM1Click);
+    SUBNETting1 =
+        calculatorItem("SUBNETting1", QStringLiteral("SUBNETting"), 2, &TForm1::SUBNETting1Click);
+    VLSM1 = calculatorItem("VLSM1", QStringLiteral("VLSM"), 3, &TForm1::VLSM1Click);
     VLSM1->setVisible(false);
     VLSM1->setEnabled(false);
 
@@ -358,8 +263,8 @@ void TForm1::BuildMenus() {
         palette.setColor(QPalette::Window, WindowColours::Background());
         menu->setPalette(palette);
         int width = 0;
-        for (const char* text : kMenuItemTexts)
-            width = qMax(width, MenuItemWidth(menu->fontMetrics(), QLatin1String(text)));
+        for (const QString& text : drawnTexts)
+            width = qMax(width, MenuItemWidth(menu->fontMetrics(), text));
         menu->SetMinimumItemWidth(width);
     }
 
@@ -367,34 +272,6 @@ void TForm1::BuildMenus() {
     ToolButton1->setPopupMode(QToolButton::InstantPopup);
     ToolButton3->setMenu(PM_Calculator);
     ToolButton3->setPopupMode(QToolButton::InstantPopup);
-}
-
-void TForm1::Router1DrawItem(QPainter& canvas, const QRect& rect, bool highlighted) {
-    DrawMenuItem(canvas, rect, highlighted, QLatin1String(kMenuItemTexts[0]), MenuPicture());
-}
-
-void TForm1::AccessPoint1DrawItem(QPainter& canvas, const QRect& rect, bool highlighted) {
-    DrawMenuItem(canvas, rect, highlighted, QLatin1String(kMenuItemTexts[1]), MenuPicture());
-}
-
-void TForm1::Switch1DrawItem(QPainter& canvas, const QRect& rect, bool highlighted) {
-    DrawMenuItem(canvas, rect, highlighted, QLatin1String(kMenuItemTexts[2]), MenuPicture());
-}
-
-void TForm1::N2101021DrawItem(QPainter& canvas, const QRect& rect, bool highlighted) {
-    DrawMenuItem(canvas, rect, highlighted, QLatin1String(kMenuItemTexts[3]), MenuPicture());
-}
-
-void TForm1::ANDIPSM1DrawItem(QPainter& canvas, const QRect& rect, bool highlighted) {
-    DrawMenuItem(canvas, rect, highlighted, QLatin1String(kMenuItemTexts[4]), MenuPicture());
-}
-
-void TForm1::SUBNETting1DrawItem(QPainter& canvas, const QRect& rect, bool highlighted) {
-    DrawMenuItem(canvas, rect, highlighted, QLatin1String(kMenuItemTexts[5]), MenuPicture());
-}
-
-void TForm1::VLSM1DrawItem(QPainter& canvas, const QRect& rect, bool highlighted) {
-    DrawMenuItem(canvas, rect, highlighted, QLatin1String(kMenuItemTexts[6]), MenuPicture());
 }
 
 void TForm1::BuildSavedFilesView() {
@@ -408,26 +285,12 @@ void TForm1::FormCreate() {
     Label_Form->setFixedHeight(17);
     // A register that cannot be read is reported, and the window still comes up whole.
     RunGuarded(this, [this] { LoadFilesRegister(); });
+    Saving->Folder = AppFolderPath();
     DeviceButtonsShown = true;
     ShowDeviceButtons(true);
-    Panel_Router_Interfaces->SerialMode = false;
-    Panel_Router_Interfaces->ShowDTEDCE(false);
-    Panel_Router_RoutingProtocols->ShowOSPFControls(false);
-    Panel_Router_RoutingProtocols->ShowIGRPControls(false);
-    Panel_Router_RoutingProtocols->ShowISISControls(false);
-    Router1Click();
-    State.APChannelMode = QStringLiteral("number");
-    State.APRadio = QStringLiteral("0");
-    Panel_Router_ACLs->ShowACLExtendedControls(false);
-    Panel_Router_ACLs->EnableACLSource(false);
-}
-
-void TForm1::LE_Hostname_APChange() {
-    AP_Hostname->FollowEdit();
-}
-
-void TForm1::LE_Hostname_SwitchChange() {
-    Switch_Hostname->FollowEdit();
+    for (const std::unique_ptr<DeviceDescription>& device : Devices)
+        device->StartState();
+    ShowDeviceView(*Devices.front());
 }
 
 void TForm1::SetHeaderCaption(const QString& text) {
@@ -553,39 +416,23 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 QList<QWidget*> TForm1::ViewPanels() const {
-    return {Panel_Router_Interfaces,
-            Panel_Router_RoutingProtocols,
-            Panel_Router_Security,
-            Panel_Router_ACLs,
-            Panel_Routes,
-            Panel_OTH,
-            Panel_AP_Interfaces,
-            Panel_AP_SSID,
-            Panel_AP_Authentication,
-            Panel_AP_ACLs,
-            Panel_AP_Encryption,
-            Panel_AP_OTH,
-            Panel_Switch_Interfaces,
-            Panel_Switch_VLANs,
-            Panel_Switch_VTPDomain,
-            Panel_Switch_TRUNK,
-            Panel_Switch_OTH,
-            Panel_Save,
-            Panel_Calc_Bin2Dec,
-            Panel_AND,
-            Panel_Subneting,
-            Panel_VLSM};
+    QList<QWidget*> panels;
+    for (const std::unique_ptr<DeviceDescription>& device : Devices)
+        panels << device->Panels();
+    panels << Panel_Save << Panel_Calc_Bin2Dec << Panel_AND << Panel_Subneting << Panel_VLSM;
+    return panels;
+}
+
+DeviceDescription* TForm1::FindDevice(const QString& word) const {
+    for (const std::unique_ptr<DeviceDescription>& device : Devices)
+        if (device->Word == word)
+            return device.get();
+    return nullptr;
 }
 
 QList<QWidget*> TForm1::SectionPanels(const QString& device) const {
-    const QList<QWidget*> all = ViewPanels();
-    if (device == QLatin1String("router"))
-        return all.mid(0, 6);
-    if (device == QLatin1String("ap"))
-        return all.mid(6, 6);
-    if (device == QLatin1String("switch"))
-        return all.mid(12, 5);
-    return {};
+    const DeviceDescription* d = FindDevice(device);
+    return d ? d->Panels() : QList<QWidget*>();
 }
 
 void TForm1::ShowOnlyPanel(QWidget* panel) {
@@ -599,11 +446,11 @@ void TForm1::ShowViewCommand(const QString& header, QWidget* panel, bool deviceM
     SetDeviceMode(deviceMode);
 }
 
-void TForm1::ShowDevice(const QString& header, QWidget* panel, const QString& device, int section) {
-    ShowViewCommand(header, panel, true);
-    CurrentDevice = device;
+void TForm1::ShowDeviceView(DeviceDescription& device) {
+    ShowViewCommand(device.View.header, device.Sections.value(0).panel, true);
+    CurrentDevice = device.Word;
     SetDeviceTabs(CurrentDevice);
-    TabBar_DeviceSections->SelectTab(section);
+    TabBar_DeviceSections->SelectTab(device.Section);
     TabBar_DeviceSectionsClick();
 }
 
@@ -628,98 +475,34 @@ void TForm1::ToolButton2Click() {
     ShowViewCommand(QStringLiteral("View saved files"), Panel_Save, false);
 }
 
-void TForm1::Router1Click() {
-    ShowDevice(QStringLiteral("Configure Router.[Interfaces]"), Panel_Router_Interfaces,
-               QStringLiteral("router"), RouterSection);
-}
-
-void TForm1::AccessPoint1Click() {
-    ShowDevice(QStringLiteral("Configure Access Point"), Panel_AP_Interfaces, QStringLiteral("ap"),
-               APSection);
-}
-
-void TForm1::Switch1Click() {
-    ShowDevice(QStringLiteral("Configure Switch"), Panel_Switch_Interfaces,
-               QStringLiteral("switch"), SwitchSection);
-}
-
 void TForm1::SetDeviceTabs(const QString& device) {
-    const SectionTab* tabs = nullptr;
-    bool tab3Enabled = true;
-    bool tab5Enabled = true;
-    if (device == QLatin1String("router"))
-        tabs = kRouterTabs;
-    if (device == QLatin1String("ap")) {
-        tabs = kAPTabs;
-        tab3Enabled = false;
-    }
-    if (device == QLatin1String("switch")) {
-        tabs = kSwitchTabs;
-        tab5Enabled = false;
-    }
-    if (!tabs)
+    const DeviceDescription* d = FindDevice(device);
+    if (!d)
         return;
-    for (int i = 0; i < 6; ++i) {
-        if (i == 3)
-            TabBar_DeviceSections->setTabEnabled(3, tab3Enabled);
-        if (i == 5)
-            TabBar_DeviceSections->setTabEnabled(5, tab5Enabled);
-        TabBar_DeviceSections->setTabText(i, QLatin1String(tabs[i].caption));
+    for (int i = 0; i < kSectionTabs; ++i) {
+        const DeviceSection section = d->Sections.value(i);
+        TabBar_DeviceSections->setTabEnabled(i, i != d->DisabledTab);
+        TabBar_DeviceSections->setTabText(i, section.caption);
+        TabBar_DeviceSections->setTabToolTip(i, section.hint);
     }
-    for (int i = 0; i < 6; ++i)
-        TabBar_DeviceSections->setTabToolTip(i, QLatin1String(tabs[i].hint));
-}
-
-void TForm1::ShowSection(int& remembered, int tab, const QString& header, QWidget* panel,
-                         const QString& device) {
-    remembered = tab;
-    SetHeaderCaption(header);
-    for (QWidget* p : SectionPanels(device))
-        ShowAndEnable(p, p == panel);
 }
 
 void TForm1::TabBar_DeviceSectionsClick() {
     const int tab = TabBar_DeviceSections->currentIndex();
-    if (tab < 0)
+    DeviceDescription* device = ChosenDevice();
+    if (tab < 0 || !device || tab >= device->Sections.size() || !device->Sections[tab].panel)
         return;
-    if (CurrentDevice == QLatin1String("router") && tab <= 5) {
-        ShowSection(RouterSection, tab, QLatin1String(kRouterTabs[tab].header),
-                    SectionPanels(CurrentDevice).at(tab), CurrentDevice);
-        if (tab == 1)
-            RoutingProtocolsSetUp();
-        if (tab == 3)
-            AccessListsSetUp();
-    }
-    if (CurrentDevice == QLatin1String("ap") && tab <= 5) {
-        ShowSection(APSection, tab, QLatin1String(kAPTabs[tab].header),
-                    SectionPanels(CurrentDevice).at(tab), CurrentDevice);
-        if (tab == 4)
-            EncryptionSetUp();
-    }
-    if (CurrentDevice == QLatin1String("switch") && tab <= 4)
-        ShowSection(SwitchSection, tab, QLatin1String(kSwitchTabs[tab].header),
-                    SectionPanels(CurrentDevice).at(tab), CurrentDevice);
+    const DeviceSection& section = device->Sections[tab];
+    device->Section = tab;
+    SetHeaderCaption(section.header);
+    for (QWidget* p : device->Panels())
+        ShowAndEnable(p, p == section.panel);
+    if (section.setUp)
+        section.setUp();
 }
-
-// The advertise list, the OSPF interface choice and the router ID, rebuilt from the checked
-// router interfaces.
-void TForm1::RoutingProtocolsSetUp() {
-    Panel_Router_RoutingProtocols->SetAdvertisedInterfaces(
-        Panel_Router_Interfaces->CheckedInterfaces());
-}
-
-// The access-group interface choice, refilled while a router interface is checked.
-void TForm1::AccessListsSetUp() {
-    Panel_Router_ACLs->SetInterfaceChoices(
-        Panel_Router_Interfaces->LV_Interfaces->RowsWithChecks());
-}
-
-// The access point's encryption VLAN choices follow its radio choice.
-void TForm1::EncryptionSetUp() {}
 
 void TForm1::Button_PreviewClick() {
-    ScriptLines =
-        BuildScript(CurrentDevice, {routerScript_.get(), apScript_.get(), switchScript_.get()});
+    ScriptLines = BuildScript(ChosenDevice());
     if (PreviewForm)
         PreviewForm->ShowPreview(ScriptLines);
 }
@@ -728,17 +511,8 @@ void TForm1::Button_SaveClick() {
     Button_PreviewClick();
     if (PreviewForm)
         PreviewForm->xButtonClick();
-    SaveDialog1.InitialDir = AppFolderPath();
-    SaveDialog1.Title = QStringLiteral("Save Router Config...");
-    // The register row carries the moment Save was pressed, not the moment the file was written.
-    const int count = SavedFilesCount();
-    QString dateText;
-    TimeStamp(0, dateText);
-    if (!SaveDialog1.Execute(this))
-        return;
-    WriteLinesFile(SaveDialog1.FileName, ScriptLines);
-    SavedFiles->AddSavedFile(count, SaveDialog1.FileName, dateText);
-    Desktop().OpenWithDesktop(SaveDialog1.FileName);
+    // The same title for every device; the dialog offers the name it last held.
+    Saving->Save(this, QStringLiteral("Save Router Config..."), std::nullopt, ScriptLines);
 }
 
 // The window whose keys a press belongs to. The drop-down list of a combo box is a window of
@@ -777,12 +551,10 @@ void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers shift, bool keypad) {
         return xButtonClick();
     if (key == Qt::Key_Return || key == Qt::Key_Enter)
         return EnterKeyDown();
-    if (key == Qt::Key_R && ctrl && alt)
-        return Router1Click();
-    if (key == Qt::Key_A && ctrl && alt)
-        return AccessPoint1Click();
-    if (key == Qt::Key_S && ctrl && alt)
-        return Switch1Click();
+    if (ctrl && alt)
+        for (const std::unique_ptr<DeviceDescription>& device : Devices)
+            if (key == device->View.key)
+                return ShowDeviceView(*device);
     if (key == Qt::Key_1 && ctrl && digit)
         return N2101021Click();
     if (key == Qt::Key_2 && ctrl && digit)
@@ -805,24 +577,18 @@ void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers shift, bool keypad) {
         StepSection(true);
 }
 
-int TForm1::NextSection(const QString& device, int start, bool forward) {
-    int passedOver = -1;
-    if (device == QLatin1String("ap"))
-        passedOver = 3;
-    if (device == QLatin1String("switch"))
-        passedOver = 5;
-    int target = (start + (forward ? 1 : 5)) % 6;
+int TForm1::NextSection(int passedOver, int start, bool forward) {
+    const int step = forward ? 1 : kSectionTabs - 1;
+    int target = (start + step) % kSectionTabs;
     if (target == passedOver)
-        target = (target + (forward ? 1 : 5)) % 6;
+        target = (target + step) % kSectionTabs;
     return target;
 }
 
 void TForm1::StepSection(bool forward) {
-    int start = RouterSection;
-    if (CurrentDevice == QLatin1String("ap"))
-        start = APSection;
-    if (CurrentDevice == QLatin1String("switch"))
-        start = SwitchSection;
-    TabBar_DeviceSections->SelectTab(NextSection(CurrentDevice, start, forward));
+    DeviceDescription* device = ChosenDevice();
+    if (!device)
+        return;
+    TabBar_DeviceSections->SelectTab(NextSection(device->DisabledTab, device->Section, forward));
     TabBar_DeviceSectionsClick();
 }

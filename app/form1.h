@@ -2,19 +2,20 @@
 // The main window: the borderless frame with its caption strip, tool bar, banner and header,
 // the 22 view panels of the device sections, calculators and saved-files register (one shown
 // at a time), the section tab bar with Preview and Save, the delayed close and the state the
-// shell owns. The section panels own their controls and handlers; this window wires the views
-// and the few refreshes that cross panels.
+// shell owns. It knows the devices only through their descriptions (devices/device_list), which
+// make the section panels and say what each section shows and sets up.
 
-#include "devices/editor_state.h"
+#include "calculators/prefix_length.h"
 #include "platform/borderless_window.h"
 #include "platform/save_dialog.h"
+#include "platform/save_sequence.h"
 
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 class CaptionStrip;
-class DeviceScriptSource;
-class HostnameControls;
+class DeviceDescription;
 class OwnerDrawnMenu;
 class QLabel;
 class QPainter;
@@ -24,16 +25,8 @@ class QSystemTrayIcon;
 class QTimer;
 class QToolBar;
 class QToolButton;
-class APOTHPanel;
-class RouterACLsPanel;
-class RouterInterfacesPanel;
-class RouterOTHPanel;
-class RouterRoutesPanel;
-class RouterRoutingProtocolsPanel;
-class RouterSecurityPanel;
 class SavedFilesPanel;
 class SectionTabBar;
-class SwitchOTHPanel;
 
 class TForm1 : public BorderlessWindow {
     Q_OBJECT
@@ -66,28 +59,14 @@ public:
     bool FormClose();
     void ToolButton5Click();
 
-    // Hostnames of the devices whose interface panels are still to come.
-    void LE_Hostname_APChange();
-    void LE_Hostname_SwitchChange();
-
     // View commands.
     void N2101021Click();
     void ANDIPSM1Click();
     void SUBNETting1Click();
     void VLSM1Click();
     void ToolButton2Click();
-    void Router1Click();
-    void AccessPoint1Click();
-    void Switch1Click();
-
-    // The menu items draw themselves (canvas, the item's rectangle, highlighted or not).
-    void Router1DrawItem(QPainter& canvas, const QRect& rect, bool highlighted);
-    void AccessPoint1DrawItem(QPainter& canvas, const QRect& rect, bool highlighted);
-    void Switch1DrawItem(QPainter& canvas, const QRect& rect, bool highlighted);
-    void N2101021DrawItem(QPainter& canvas, const QRect& rect, bool highlighted);
-    void ANDIPSM1DrawItem(QPainter& canvas, const QRect& rect, bool highlighted);
-    void SUBNETting1DrawItem(QPainter& canvas, const QRect& rect, bool highlighted);
-    void VLSM1DrawItem(QPainter& canvas, const QRect& rect, bool highlighted);
+    // The view command of a device (its menu item, Ctrl+Alt and its key).
+    void ShowDeviceView(DeviceDescription& device);
 
     // Section tabs.
     void SetDeviceTabs(const QString& device);
@@ -95,13 +74,9 @@ public:
 
     // Keys: sees every key of the main window before the focused control, consumes none.
     void FormKeyDown(int key, Qt::KeyboardModifiers shift, bool keypad);
-    // The section that Ctrl+Tab (forward) or Ctrl+Shift+Tab goes to from start.
-    static int NextSection(const QString& device, int start, bool forward);
-
-    // Further set-ups of the sections whose lists derive from other sections' rows.
-    void RoutingProtocolsSetUp();
-    void AccessListsSetUp();
-    void EncryptionSetUp();
+    // The section that Ctrl+Tab (forward) or Ctrl+Shift+Tab goes to from start, passing over
+    // the tab passedOver (-1 for none).
+    static int NextSection(int passedOver, int start, bool forward);
 
     // Script.
     void Button_PreviewClick();
@@ -109,8 +84,10 @@ public:
 
     // The 22 view panels in their fixed order.
     QList<QWidget*> ViewPanels() const;
-    // The six section panels of a device ("router", "ap", "switch"; the switch has five).
+    // The section panels of the device with that word, in tab order.
     QList<QWidget*> SectionPanels(const QString& device) const;
+    // The device with that word, or null.
+    DeviceDescription* FindDevice(const QString& word) const;
 
     CaptionStrip* Label_Form;
     QPushButton* aButton;
@@ -122,9 +99,6 @@ public:
     QToolButton* ToolButton3;
     QToolButton* ToolButton5;
     OwnerDrawnMenu* PM_Configure;
-    QAction* Router1;
-    QAction* AccessPoint1;
-    QAction* Switch1;
     OwnerDrawnMenu* PM_Calculator;
     QAction* N2101021;
     QAction* ANDIPSM1;
@@ -140,23 +114,8 @@ public:
     // Shared by the script save and the subnetting report; it offers the name it last held.
     SaveDialog SaveDialog1;
 
-    RouterInterfacesPanel* Panel_Router_Interfaces;
-    RouterRoutingProtocolsPanel* Panel_Router_RoutingProtocols;
-    RouterSecurityPanel* Panel_Router_Security;
-    RouterACLsPanel* Panel_Router_ACLs;
-    RouterRoutesPanel* Panel_Routes;
-    RouterOTHPanel* Panel_OTH;
-    QWidget* Panel_AP_Interfaces;
-    QWidget* Panel_AP_SSID;
-    QWidget* Panel_AP_Authentication;
-    QWidget* Panel_AP_ACLs;
-    QWidget* Panel_AP_Encryption;
-    APOTHPanel* Panel_AP_OTH;
-    QWidget* Panel_Switch_Interfaces;
-    QWidget* Panel_Switch_VLANs;
-    QWidget* Panel_Switch_VTPDomain;
-    QWidget* Panel_Switch_TRUNK;
-    SwitchOTHPanel* Panel_Switch_OTH;
+    // The devices, in menu order; each owns its section panels.
+    std::vector<std::unique_ptr<DeviceDescription>> Devices;
     QWidget* Panel_Save;
     QWidget* Panel_Calc_Bin2Dec;
     QWidget* Panel_AND;
@@ -164,9 +123,10 @@ public:
     QWidget* Panel_VLSM;
 
     SavedFilesPanel* SavedFiles;
-
-    HostnameControls* AP_Hostname;
-    HostnameControls* Switch_Hostname;
+    // Dialog, write, register row and open, for scripts and reports alike.
+    std::unique_ptr<SaveSequence> Saving;
+    // The prefix digits of the last mask combo change, shared by the panels with such a combo.
+    PrefixLength Prefix;
 
     // State the shell owns.
     QString CloseRequest;
@@ -174,13 +134,9 @@ public:
     bool DeviceButtonsShown = false;
     bool DeviceMode = false;
     QString CurrentDevice;
-    int RouterSection = 0;
-    int APSection = 0;
-    int SwitchSection = 0;
     QStringList ScriptLines;
     // The register file was there at start-up but could not be read.
     bool FilesRegisterUnread = false;
-    EditorState State;
 
 Q_SIGNALS:
     // The window has closed; the program ends.
@@ -199,16 +155,10 @@ private:
     QWidget* NewPanel(const char* name);
     void ShowOnlyPanel(QWidget* panel);
     void ShowViewCommand(const QString& header, QWidget* panel, bool deviceMode);
-    void ShowDevice(const QString& header, QWidget* panel, const QString& device, int section);
     void StepSection(bool forward);
     // Enter in the first binary octet of the converter; the calculators panel answers it.
     void EnterKeyDown() {}
-    void ShowSection(int& remembered, int tab, const QString& header, QWidget* panel,
-                     const QString& device);
-
-    std::unique_ptr<DeviceScriptSource> routerScript_;
-    std::unique_ptr<DeviceScriptSource> apScript_;
-    std::unique_ptr<DeviceScriptSource> switchScript_;
+    DeviceDescription* ChosenDevice() const { return FindDevice(CurrentDevice); }
     // The preview was shown when the program was minimised; it comes back with the window.
     bool previewMinimized_ = false;
 };

@@ -6,6 +6,7 @@
 // program the desktop associates with it.
 
 #include "app/saved_file_entry.h"
+#include "platform/saved_files_list.h"
 
 #include <QVector>
 #include <QWidget>
@@ -13,7 +14,7 @@
 class CheckedListView;
 class QLabel;
 
-class SavedFilesPanel : public QWidget {
+class SavedFilesPanel : public QWidget, public SavedFilesList {
     Q_OBJECT
 
 public:
@@ -25,9 +26,9 @@ public:
     // Replaces the register file at path by the rows. Throws FileError naming the file and
     // the reason when it cannot be written; the file then keeps its former content.
     void SaveFilesRegister(const QString& path) const;
-    int SavedFilesCount() const;
+    int SavedFilesCount() const override;
     // The row of a file saved by a command that began while the register held count rows.
-    void AddSavedFile(int count, const QString& path, const QString& dateText);
+    void AddSavedFile(int count, const QString& path, const QString& dateText) override;
     QVector<SavedFileEntry> Entries() const;
 
     void LV_FilesSavedSelectItem(int row, bool selected);

@@ -1,6 +1,7 @@
 #include "calculators/address_arithmetic.h"
 
 #include "platform/conversions.h"
+#include "platform/errors.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -105,4 +106,28 @@ std::array<int, 4> PrefixToMask(const QString& prefixDigits) {
     if (prefix % 8 != 0)
         mask[prefix / 8] = 256 - PowerInt(2, 8 - prefix % 8);
     return mask;
+}
+
+std::optional<quint32> AddressValue(const QString& address) {
+    quint32 value = 0;
+    for (const QString& part : SplitDotted(address)) {
+        int octet = -1;
+        try {
+            octet = StrToInt(part);
+        } catch (const ConversionError&) {
+            return std::nullopt;
+        }
+        if (octet < 0 || octet > 255)
+            return std::nullopt;
+        value = (value << 8) | quint32(octet);
+    }
+    return value;
+}
+
+QString AddressText(quint32 value) {
+    return QStringLiteral("%1.%2.%3.%4")
+        .arg((value >> 24) & 0xFF)
+        .arg((value >> 16) & 0xFF)
+        .arg((value >> 8) & 0xFF)
+        .arg(value & 0xFF);
 }

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 // The four parts of a dotted text, split at its first three dots; the fourth part keeps any
 // further dots. Where no dot is left the part taken is empty and the remainder stays whole
@@ -38,3 +39,10 @@ QString OffsetAddress(const QString& address, int offset);
 
 // The mask of a prefix length given as its digits ("24" gives 255, 255, 255, 0).
 std::array<int, 4> PrefixToMask(const QString& prefixDigits);
+
+// The value of a dotted address written as four whole numbers 0 to 255; none otherwise. The one
+// place where address text becomes a number (the address edits use it too).
+std::optional<quint32> AddressValue(const QString& address);
+
+// The dotted text of a 32-bit address ("10.0.0.1").
+QString AddressText(quint32 value);

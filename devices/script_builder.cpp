@@ -3,14 +3,10 @@
 #include "devices/device_script_source.h"
 #include "devices/script_lines.h"
 
-QStringList BuildScript(const QString& currentDevice, const DeviceScriptSources& sources) {
+QStringList BuildScript(DeviceScriptSource* device) {
     QStringList lines;
-    if (currentDevice == QLatin1String("router") && sources.router)
-        sources.router->AppendDeviceScript(lines);
-    if (currentDevice == QLatin1String("ap") && sources.ap)
-        sources.ap->AppendDeviceScript(lines);
-    if (currentDevice == QLatin1String("switch") && sources.sw)
-        sources.sw->AppendDeviceScript(lines);
+    if (device)
+        device->AppendDeviceScript(lines);
     AppendTrailer(lines);
     return lines;
 }

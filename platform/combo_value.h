@@ -1,11 +1,9 @@
 #pragma once
-// The value of a combo box's selected item: the text after the first "=" when the item holds
-// one ("SACL = Standard ACL" gives " Standard ACL"), otherwise the item without its first
-// character (" 56000" gives "56000"); "" when no item is selected.
+// The value of a combo box's selected item, read as its item text gives it
+// (platform/combo_item_value.h); "" when no item is selected.
 
-#include <QString>
+#include "platform/combo_item_value.h"
 
 class QComboBox;
 
-QString ComboItemValue(const QString& item);
 QString ComboItemValue(const QComboBox* combo);

@@ -1,5 +1,7 @@
 #include "platform/ip_address_edit.h"
 
+#include "calculators/address_arithmetic.h"
+
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -69,10 +71,8 @@ void IPAddressEdit::setText(const QString& dotted) {
 }
 
 quint32 IPAddressEdit::value() const {
-    quint32 v = 0;
-    for (int i = 0; i < 4; ++i)
-        v = (v << 8) | quint32(octet(i));
-    return v;
+    // The text always holds four octets 0 to 255.
+    return AddressValue(text()).value_or(0);
 }
 
 int IPAddressEdit::octet(int index) const {

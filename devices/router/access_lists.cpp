@@ -1,6 +1,6 @@
 #include "devices/router/access_lists.h"
 
-#include "platform/combo_value.h"
+#include "platform/combo_item_value.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "devices/router/router_interfaces_panel.h"
 
 #include "calculators/address_arithmetic.h"
+#include "calculators/prefix_length.h"
 #include "devices/checked_list.h"
-#include "devices/editor_state.h"
 #include "devices/hostname_controls.h"
 #include "platform/combo_value.h"
 #include "platform/conversions.h"
@@ -35,8 +35,8 @@ template <typename W> W* Named(W* widget, const char* name) {
 
 } // namespace
 
-RouterInterfacesPanel::RouterInterfacesPanel(EditorState& state, QWidget* parent)
-    : QWidget(parent), state_(state) {
+RouterInterfacesPanel::RouterInterfacesPanel(PrefixLength& prefixLength, QWidget* parent)
+    : QWidget(parent), prefixLength_(prefixLength) {
     Hostname_Router = new HostnameControls(QStringLiteral("LE_Hostname_Router"),
                                            QStringLiteral("CB_Enable"), this);
     Hostname_Router->setGeometry(12, 10, 330, 24);
@@ -182,7 +182,6 @@ void RouterInterfacesPanel::CB_InterfaceTypeChange() {
                    QStringLiteral("2/0")};
     else
         return;
-    state_.InterfaceType = type.toLower();
     CB_InterfaceNumber->clear();
     CB_InterfaceNumber->addItems(numbers);
     SetSerialMode(type == QLatin1String("Serial"));
@@ -221,14 +220,13 @@ void RouterInterfacesPanel::RB_DTEClick() {
     DCEMode = false;
 }
 
-void RouterInterfacesPanel::CB_ClockRateChange() {
-    state_.InterfaceClockRate = DCEMode ? ComboItemValue(CB_ClockRate) : QString();
-}
+// The rate is read from the combo when the interface is added.
+void RouterInterfacesPanel::CB_ClockRateChange() {}
 
 void RouterInterfacesPanel::CB_ConfigRouter_SMChange() {
-    state_.PrefixLength = ComboItemValue(CB_ConfigRouter_SM);
-    if (StrToInt(state_.PrefixLength) >= 8)
-        ConfigRouter_SM->setOctets(PrefixToMask(state_.PrefixLength));
+    prefixLength_.digits = ComboItemValue(CB_ConfigRouter_SM);
+    if (StrToInt(prefixLength_.digits) >= 8)
+        ConfigRouter_SM->setOctets(PrefixToMask(prefixLength_.digits));
 }
 
 void RouterInterfacesPanel::ConfigRouter_IPChange() {
@@ -244,12 +242,8 @@ void RouterInterfacesPanel::UpdateAddButton() {
 }
 
 void RouterInterfacesPanel::LE_DescriptionChange() {
-    if (!LE_Description->text().isEmpty()) {
-        state_.InterfaceDescription = LE_Description->text();
-        return;
-    }
-    LE_Description->setText(DescriptionPlaceholder());
-    state_.InterfaceDescription.clear();
+    if (LE_Description->text().isEmpty())
+        LE_Description->setText(DescriptionPlaceholder());
 }
 
 void RouterInterfacesPanel::LE_DescriptionSubLabelClick() {
@@ -261,21 +255,16 @@ void RouterInterfacesPanel::CB_NoShutClick() {
 }
 
 void RouterInterfacesPanel::Button_AddInterfaceClick() {
-    state_.InterfaceType = CB_InterfaceType->currentText().toLower();
-    state_.InterfaceNumber = CB_InterfaceNumber->currentText();
-    state_.InterfaceIP = ConfigRouter_IP->text();
-    state_.InterfaceMask = ConfigRouter_SM->text();
+    const QString InterfaceType = CB_InterfaceType->currentText().toLower();
     // The row's description is this edit's own text; the placeholder is no description.
     const QString description =
         LE_Description->text() == DescriptionPlaceholder() ? QString() : LE_Description->text();
     // A serial DCE link records the rate the combo shows, picked or not.
     const QString clockRate = SerialMode && DCEMode ? ComboItemValue(CB_ClockRate) : QString();
-    if (SerialMode && DCEMode)
-        state_.InterfaceClockRate = clockRate;
     RouterInterfaceRow row;
-    row.name = state_.InterfaceType.left(1) + state_.InterfaceNumber;
-    row.ip = state_.InterfaceIP;
-    row.mask = state_.InterfaceMask;
+    row.name = InterfaceType.left(1) + CB_InterfaceNumber->currentText();
+    row.ip = ConfigRouter_IP->text();
+    row.mask = ConfigRouter_SM->text();
     row.clockRate = clockRate;
     row.description = description;
     row.noShut = InterfaceNoShut ? QStringLiteral("no shut") : QString();

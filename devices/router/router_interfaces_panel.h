@@ -18,13 +18,13 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-struct EditorState;
+struct PrefixLength;
 
 class RouterInterfacesPanel : public QWidget {
     Q_OBJECT
 
 public:
-    RouterInterfacesPanel(EditorState& state, QWidget* parent);
+    RouterInterfacesPanel(PrefixLength& prefixLength, QWidget* parent);
 
     // The placeholder the description edit holds while it is empty.
     static QString DescriptionPlaceholder() {
@@ -82,5 +82,5 @@ public:
 private:
     void UpdateAddButton();
 
-    EditorState& state_;
+    PrefixLength& prefixLength_;
 };

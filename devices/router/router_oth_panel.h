@@ -3,7 +3,7 @@
 // LV_OTH_Commands; the router script writes its checked commands last, after the final "exit"
 // (CommandRows).
 
-#include "devices/router/oth_commands_panel.h"
+#include "devices/oth_commands_panel.h"
 
 class RouterOTHPanel : public OTHCommandsPanel {
     Q_OBJECT

@@ -1,12 +1,12 @@
 #include "devices/router/router_routing_protocols_panel.h"
 
-#include "app/time_stamp.h"
 #include "calculators/address_arithmetic.h"
 #include "devices/checked_list.h"
-#include "devices/editor_state.h"
 #include "platform/combo_value.h"
+#include "platform/desktop_services.h"
 #include "platform/guard.h"
 #include "platform/labeled_edit.h"
+#include "platform/time_stamp.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -50,8 +50,7 @@ const QPoint kNoAutoSummaryEIGRPPlace(160, 134);
 
 } // namespace
 
-RouterRoutingProtocolsPanel::RouterRoutingProtocolsPanel(EditorState& state, QWidget* parent)
-    : QWidget(parent), state_(state) {
+RouterRoutingProtocolsPanel::RouterRoutingProtocolsPanel(QWidget* parent) : QWidget(parent) {
     Label_RoutingProtocols =
         Named(new QLabel(QStringLiteral("Routing Protocols:"), this), "Label_RoutingProtocols");
     Label_RoutingProtocols->setGeometry(8, 8, 140, 20);
@@ -161,30 +160,6 @@ QVector<Checked<RPInterfaceRow>> RouterRoutingProtocolsPanel::AdvertiseRows() co
     return LV_RP_Interfaces->Rows<RPInterfaceRow>();
 }
 
-RoutingProtocolEditorState RouterRoutingProtocolsPanel::EditorStateNow() const {
-    RoutingProtocolEditorState now;
-    now.RIPAdded = RIPAdded;
-    now.OSPFAdded = OSPFAdded;
-    now.IGRPAdded = IGRPAdded;
-    now.EIGRPAdded = EIGRPAdded;
-    now.ISISAdded = ISISAdded;
-    now.RPNumber = state_.RPNumber;
-    now.RouterID = state_.RouterID;
-    now.OSPFArea = state_.OSPFArea;
-    return now;
-}
-
-void RouterRoutingProtocolsPanel::KeepEditorState(const RoutingProtocolEditorState& state) {
-    RIPAdded = state.RIPAdded;
-    OSPFAdded = state.OSPFAdded;
-    IGRPAdded = state.IGRPAdded;
-    EIGRPAdded = state.EIGRPAdded;
-    ISISAdded = state.ISISAdded;
-    state_.RPNumber = state.RPNumber;
-    state_.RouterID = state.RouterID;
-    state_.OSPFArea = state.OSPFArea;
-}
-
 void RouterRoutingProtocolsPanel::ShowOSPFControls(bool show) {
     LE_RP_Number->EditLabel()->setText(QStringLiteral("OSPF #:"));
     ShowMembers({LE_RP_Number, LE_RID, CB_OSPF_Interfaces, LE_Area, Button_AddArea, CB_Area}, show);
@@ -250,14 +225,14 @@ void RouterRoutingProtocolsPanel::Button_AddRPClick() {
     controls.variance = LE_IGRP_Variance->text();
     controls.hopCounts = LE_IGRP_HopCounts->text();
     controls.metric = LE_IGRP_Metric->text();
-    const AddRPResult result = AddRP(controls, AdvertiseRows(), EditorStateNow());
+    const AddRPResult result = AddRP(controls, AdvertiseRows(), Figures);
     for (const Checked<RoutingProtocolRow>& row : result.rows)
         LV_RPs->AddRow(row.row.cells(), row.checked);
-    KeepEditorState(result.state);
+    Figures = result.state;
     // The rows and the flag stay when the trace cannot be written; the guard shows why.
     if (result.trace) {
         QString stamp;
-        TimeStamp(1, stamp);
+        TimeStamp(1, Desktop().Now(), stamp);
         WriteIGRPTrace(stamp, *result.trace);
     }
 }
@@ -268,7 +243,7 @@ void RouterRoutingProtocolsPanel::CB_OSPF_InterfacesChange() {
 
 void RouterRoutingProtocolsPanel::Button_AddAreaClick() {
     const AddAreaResult area = AddArea(CB_OSPF_Interfaces->currentText(), LE_Area->text());
-    state_.OSPFArea = area.OSPFArea;
+    Figures.OSPFArea = area.OSPFArea;
     if (area.areaItem) {
         // The items only record the areas made; adding one chooses none, also the first.
         const int shown = CB_Area->currentIndex();

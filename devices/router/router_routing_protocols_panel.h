@@ -2,8 +2,8 @@
 // The router's Routing Protocols section: the protocol choice with the controls of each
 // protocol, the advertise list of the checked router interfaces, the OSPF areas and the
 // protocol list that Add RP fills. The first pass of each protocol adds its rows checked, every
-// later pass unchecked. RPNumber, RouterID and OSPFArea live in the shared editor state, since
-// every router script build leaves values in them too; the added-flags live here.
+// later pass unchecked. The editor's figures (the added-flags, RPNumber, RouterID, OSPFArea)
+// live here; every router script build leaves values in them too.
 
 #include "devices/checked_row.h"
 #include "devices/router/router_interface_row.h"
@@ -20,13 +20,12 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
-struct EditorState;
 
 class RouterRoutingProtocolsPanel : public QWidget {
     Q_OBJECT
 
 public:
-    RouterRoutingProtocolsPanel(EditorState& state, QWidget* parent);
+    explicit RouterRoutingProtocolsPanel(QWidget* parent);
 
     // The set-up run each time the section is shown: the advertise list and the OSPF interface
     // choice rebuilt, unchecked, from the checked router interfaces, the first interface shown
@@ -35,10 +34,6 @@ public:
 
     QVector<Checked<RoutingProtocolRow>> RoutingProtocolRows() const;
     QVector<Checked<RPInterfaceRow>> AdvertiseRows() const;
-
-    // The editor's state as the logic sees it, and taking back what a pass or a build left.
-    RoutingProtocolEditorState EditorStateNow() const;
-    void KeepEditorState(const RoutingProtocolEditorState& state);
 
     // Protocol control groups: each member's Visible, then its Enabled, set to show.
     void ShowOSPFControls(bool show);
@@ -86,14 +81,8 @@ public:
     QString RoutingProtocol;
     // The interface last picked in CB_OSPF_Interfaces ("f0/0").
     QString OSPFInterface;
-    bool RIPAdded = false;
-    bool OSPFAdded = false;
-    bool IGRPAdded = false;
-    bool EIGRPAdded = false;
-    bool ISISAdded = false;
+    // The added-flags, RPNumber, RouterID and OSPFArea, as each pass and each build leave them.
+    RoutingProtocolEditorState Figures;
     bool NoAutoSummary = false;
     bool ISISLevel2Only = false;
-
-private:
-    EditorState& state_;
 };

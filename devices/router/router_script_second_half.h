@@ -5,9 +5,9 @@
 // the lists as they stand at the build; only checked rows are written, in list order.
 
 #include "devices/checked_row.h"
+#include "devices/oth_command_row.h"
 #include "devices/router/access_group_row.h"
 #include "devices/router/acl_entry_row.h"
-#include "devices/router/oth_command_row.h"
 #include "devices/router/route_row.h"
 #include "devices/router/routing_protocol_row.h"
 #include "devices/router/routing_protocols.h"

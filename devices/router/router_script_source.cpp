@@ -29,6 +29,5 @@ void RouterScriptSource::AppendDeviceScript(QStringList& lines) {
     second.commands = panels_.commands->CommandRows();
     second.NoAutoSummary = protocols->NoAutoSummary;
     second.ISISLevel2Only = protocols->ISISLevel2Only;
-    protocols->KeepEditorState(
-        AppendRouterScriptSecondHalf(lines, second, protocols->EditorStateNow()));
+    protocols->Figures = AppendRouterScriptSecondHalf(lines, second, protocols->Figures);
 }

@@ -2,7 +2,7 @@
 // The router's part of a script, read from the router's section panels at the build: the first
 // half (opening, console lines, interfaces, security) and the second half (routing protocols,
 // access lists and groups, routes, the final "exit" and the commands). Each build leaves the
-// routing-protocol values it read in the editor's state.
+// routing-protocol values it read in the editor's figures.
 
 #include "devices/device_script_source.h"
 
@@ -27,6 +27,7 @@ public:
     explicit RouterScriptSource(const RouterPanels& panels) : panels_(panels) {}
 
     void AppendDeviceScript(QStringList& lines) override;
+    const RouterPanels& Panels() const { return panels_; }
 
 private:
     RouterPanels panels_;

@@ -9,31 +9,6 @@
 
 namespace {
 
-// The value of a dotted address written as four whole numbers 0 to 255; none otherwise.
-std::optional<quint32> AddressValue(const QString& address) {
-    quint32 value = 0;
-    for (const QString& part : SplitDotted(address)) {
-        int octet = -1;
-        try {
-            octet = StrToInt(part);
-        } catch (const ConversionError&) {
-            return std::nullopt;
-        }
-        if (octet < 0 || octet > 255)
-            return std::nullopt;
-        value = (value << 8) | quint32(octet);
-    }
-    return value;
-}
-
-QString AddressText(quint32 value) {
-    return QStringLiteral("%1.%2.%3.%4")
-        .arg((value >> 24) & 0xFF)
-        .arg((value >> 16) & 0xFF)
-        .arg((value >> 8) & 0xFF)
-        .arg(value & 0xFF);
-}
-
 // One pass: appends rows checked while its protocol has never been added before.
 class PassRows {
 public:

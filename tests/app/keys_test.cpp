@@ -149,7 +149,7 @@ TEST_F(KeysTest, SectionKeysCycleThroughTheEnabledTabsOfEachDevice) {
 }
 
 TEST_F(KeysTest, SectionKeysDoNothingInCalculatorAndSavedFilesViews) {
-    form->Router1Click();
+    RunView(form, "Router1");
     PressInWindow(Qt::Key_Tab, kCtrl);
     for (Qt::Key view : {Qt::Key_1, Qt::Key_2, Qt::Key_3}) {
         PressInWindow(view, kCtrl);
@@ -159,32 +159,32 @@ TEST_F(KeysTest, SectionKeysDoNothingInCalculatorAndSavedFilesViews) {
             PressInWindow(Qt::Key_Backtab, mods);
         }
         EXPECT_EQ(form->Label_Header->text(), header);
-        EXPECT_EQ(form->RouterSection, 1);
+        EXPECT_EQ(RouterOf(form)->Section, 1);
         EXPECT_FALSE(form->TabBar_DeviceSections->isVisible());
     }
     PressInWindow(Qt::Key_V, kCtrlAlt);
     PressInWindow(Qt::Key_Tab, kCtrl);
     EXPECT_EQ(form->Label_Header->text(), "View saved files");
-    EXPECT_EQ(form->RouterSection, 1);
+    EXPECT_EQ(RouterOf(form)->Section, 1);
 }
 
 TEST_F(KeysTest, PreviewAndSaveKeysWorkInEveryView) {
-    form->Switch_Hostname->Edit()->setText("SW1");
-    form->Switch_Hostname->EnableBox()->setChecked(true);
+    SwitchOf(form)->Switch_Hostname->Edit()->setText("SW1");
+    SwitchOf(form)->Switch_Hostname->EnableBox()->setChecked(true);
     struct Case {
         const char* what;
         std::function<void()> show;
         const char* device;
     };
     const Case cases[] = {
-        {"switch", [this] { form->Switch1Click(); }, "switch"},
+        {"switch", [this] { RunView(form, "Switch1"); }, "switch"},
         {"binary/decimal", [this] { form->N2101021Click(); }, "switch"},
         {"AND", [this] { form->ANDIPSM1Click(); }, "switch"},
         {"subnetting", [this] { form->SUBNETting1Click(); }, "switch"},
         {"fixed prefix", [this] { form->VLSM1Click(); }, "switch"},
         {"saved files", [this] { form->ToolButton2Click(); }, "switch"},
-        {"router", [this] { form->Router1Click(); }, "router"},
-        {"access point", [this] { form->AccessPoint1Click(); }, "ap"},
+        {"router", [this] { RunView(form, "Router1"); }, "router"},
+        {"access point", [this] { RunView(form, "AccessPoint1"); }, "ap"},
         {"saved files after the ap", [this] { form->ToolButton2Click(); }, "ap"},
     };
     for (const Case& c : cases) {
@@ -203,8 +203,8 @@ TEST_F(KeysTest, PreviewAndSaveKeysWorkInEveryView) {
 }
 
 TEST_F(KeysTest, KeysActedOnStillReachTheFocusedEdit) {
-    form->Switch1Click();
-    QLineEdit* edit = form->Switch_Hostname->Edit()->Edit();
+    RunView(form, "Switch1");
+    QLineEdit* edit = SwitchOf(form)->Switch_Hostname->Edit()->Edit();
     edit->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), edit);
     KeyRecorder recorder;
@@ -212,15 +212,15 @@ TEST_F(KeysTest, KeysActedOnStillReachTheFocusedEdit) {
 
     PressInWindow(Qt::Key_F8);
     PressInWindow(Qt::Key_Tab, kCtrl);
-    EXPECT_EQ(form->SwitchSection, 1);
+    EXPECT_EQ(SwitchOf(form)->Section, 1);
     // The edit is hidden with its section now; the key is the edit's all the same.
     const QList<QKeyCombination> expected = {QKeyCombination(Qt::Key_F8),
                                              QKeyCombination(kCtrl, Qt::Key_Tab)};
     EXPECT_EQ(recorder.pressed, expected);
     EXPECT_TRUE(PreviewForm->isVisible());
 
-    form->Switch1Click();
-    form->SwitchSection = 0;
+    RunView(form, "Switch1");
+    SwitchOf(form)->Section = 0;
     form->TabBar_DeviceSections->SelectTab(0);
     form->TabBar_DeviceSectionsClick();
     edit->setFocus();
@@ -233,7 +233,7 @@ TEST_F(KeysTest, KeysActedOnStillReachTheFocusedEdit) {
 }
 
 TEST_F(KeysTest, KeysReachTheWindowFromAnOpenComboListButNotFromAnOpenMenu) {
-    QComboBox* combo = form->Panel_Router_Interfaces->CB_InterfaceType;
+    QComboBox* combo = RouterOf(form)->Panel_Router_Interfaces->CB_InterfaceType;
     combo->setFocus();
     combo->showPopup();
     QWidget* list = QApplication::activePopupWidget();

@@ -31,7 +31,7 @@ TEST_F(MainWindow, FrameAndStartUpState) {
     ASSERT_EQ(panels.size(), 22);
     for (QWidget* p : panels) {
         EXPECT_EQ(p->geometry(), QRect(16, 166, 684, 400)) << p->objectName().toStdString();
-        const bool shown = p == form->Panel_Router_Interfaces;
+        const bool shown = p == RouterOf(form)->Panel_Router_Interfaces;
         EXPECT_EQ(p->isVisible(), shown) << p->objectName().toStdString();
         EXPECT_EQ(p->isEnabled(), shown) << p->objectName().toStdString();
     }
@@ -81,7 +81,7 @@ TEST_F(MainWindow, AboutBoxClosesByOkOrXAndKeepsTheView) {
 }
 
 TEST_F(MainWindow, MinimiseTakesThePreviewAlongAndRestoringBringsBothBackUnchanged) {
-    form->AccessPoint1Click();
+    RunView(form, "AccessPoint1");
     form->Button_PreviewClick();
     ASSERT_TRUE(PreviewForm->isVisible());
     Click(form->xminButton);
@@ -136,7 +136,7 @@ QPoint EmptySpot(QWidget* parent) {
 } // namespace
 
 TEST_F(MainWindow, DraggedByItsOwnAreaAndWhatTakesNoMouseButNotByPanelsOrControls) {
-    QWidget* panel = form->Panel_Router_Interfaces;
+    QWidget* panel = RouterOf(form)->Panel_Router_Interfaces;
     const QPoint onPanel = panel->mapTo(form, EmptySpot(panel));
     ASSERT_TRUE(panel->rect().contains(panel->mapFrom(form, onPanel)));
     QLabel* panelLabel = panel->findChild<QLabel*>();

@@ -137,13 +137,15 @@ TEST(MenuItemDrawing, AmpersandUnderlinesTheLetterAfterItAndIsNotDrawn) {
 class MenuWindowTest : public AppFixture {};
 
 TEST_F(MenuWindowTest, MenusCarryNoShortcutsAndHideTheFixedPrefixItem) {
-    for (QAction* action : {form->Router1, form->AccessPoint1, form->Switch1, form->N2101021,
-                            form->ANDIPSM1, form->SUBNETting1, form->VLSM1})
+    for (QAction* action :
+         {MenuItem(form, "Router1"), MenuItem(form, "AccessPoint1"), MenuItem(form, "Switch1"),
+          form->N2101021, form->ANDIPSM1, form->SUBNETting1, form->VLSM1})
         EXPECT_TRUE(action->shortcut().isEmpty()) << action->objectName().toStdString();
     EXPECT_FALSE(form->VLSM1->isVisible());
     EXPECT_FALSE(form->VLSM1->isEnabled());
     EXPECT_EQ(form->PM_Configure->actions(),
-              (QList<QAction*>{form->Router1, form->AccessPoint1, form->Switch1}));
+              (QList<QAction*>{MenuItem(form, "Router1"), MenuItem(form, "AccessPoint1"),
+                               MenuItem(form, "Switch1")}));
     EXPECT_EQ(form->PM_Calculator->actions(),
               (QList<QAction*>{form->N2101021, form->ANDIPSM1, form->SUBNETting1, form->VLSM1}));
 }
@@ -155,8 +157,12 @@ TEST_F(MenuWindowTest, OpenMenuDrawsThePictureInTheHighlightedItemOnly) {
         QList<QAction*> others;
     };
     const Case cases[] = {
-        {form->PM_Configure, form->AccessPoint1, {form->Router1, form->Switch1}},
-        {form->PM_Configure, form->Switch1, {form->Router1, form->AccessPoint1}},
+        {form->PM_Configure,
+         MenuItem(form, "AccessPoint1"),
+         {MenuItem(form, "Router1"), MenuItem(form, "Switch1")}},
+        {form->PM_Configure,
+         MenuItem(form, "Switch1"),
+         {MenuItem(form, "Router1"), MenuItem(form, "AccessPoint1")}},
         {form->PM_Calculator, form->SUBNETting1, {form->N2101021, form->ANDIPSM1}},
     };
     for (const Case& c : cases) {
@@ -205,11 +211,11 @@ TEST_F(MenuWindowTest, EachItemRunsItsOwnViewCommand) {
         const char* header;
     } cases[] = {
         {form->N2101021, "Binary 2 Decimal | Decimal 2 Binary"},
-        {form->AccessPoint1, "Configure AP.[Interfaces]"},
+        {MenuItem(form, "AccessPoint1"), "Configure AP.[Interfaces]"},
         {form->ANDIPSM1, "AND(IP, Subnet Mask) = Network IP address"},
-        {form->Switch1, "Configure Switch.[Interfaces]"},
+        {MenuItem(form, "Switch1"), "Configure Switch.[Interfaces]"},
         {form->SUBNETting1, "SUBNETting"},
-        {form->Router1, "Configure Router.[Interfaces]"},
+        {MenuItem(form, "Router1"), "Configure Router.[Interfaces]"},
     };
     for (const auto& c : cases) {
         c.item->trigger();

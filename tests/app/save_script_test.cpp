@@ -1,9 +1,9 @@
 #include "app/saved_files_panel.h"
-#include "app/time_stamp.h"
 #include "devices/hostname_controls.h"
 #include "devices/router/router_interfaces_panel.h"
 #include "platform/checked_list_view.h"
 #include "platform/labeled_edit.h"
+#include "platform/time_stamp.h"
 #include "tests/support/app_fixture.h"
 
 #include <QCheckBox>
@@ -97,7 +97,7 @@ TEST_F(SaveScriptTest, EachSaveHoldsItsOwnMomentsScriptAndTheDialogOffersTheLast
     const QString second = FolderFile("second.txt");
     desktop.saveAnswers = {first, second};
     form->Button_SaveClick();
-    SetHostname(form->Panel_Router_Interfaces->Hostname_Router, "R1");
+    SetHostname(RouterOf(form)->Panel_Router_Interfaces->Hostname_Router, "R1");
     form->Button_SaveClick();
 
     ASSERT_EQ(desktop.saveRequests.size(), 2);
@@ -142,7 +142,7 @@ TEST_F(SaveScriptTest, WriteErrorIsReportedAndNothingIsRegisteredOrOpened) {
 }
 
 TEST_F(SaveScriptTest, F9InACalculatorSavesTheScriptOfTheDeviceLastShown) {
-    SetHostname(form->Switch_Hostname, "SW1");
+    SetHostname(SwitchOf(form)->Switch_Hostname, "SW1");
     Press(Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
     Press(Qt::Key_2, Qt::ControlModifier);
     ASSERT_TRUE(form->Panel_AND->isVisible());

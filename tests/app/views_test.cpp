@@ -64,11 +64,7 @@ struct Step {
 };
 
 int Remembered(const TForm1* form, const QString& device) {
-    if (device == "ap")
-        return form->APSection;
-    if (device == "switch")
-        return form->SwitchSection;
-    return form->RouterSection;
+    return form->FindDevice(device)->Section;
 }
 
 const TabText* TabsOf(const QString& device) {
@@ -84,9 +80,9 @@ const TabText* TabsOf(const QString& device) {
 class ViewsTest : public AppFixture {};
 
 TEST_F(ViewsTest, EveryViewAndSectionShowsExactlyItsPanelHeaderAndDeviceControls) {
-    const auto router = [](TForm1* f) { f->Router1Click(); };
-    const auto ap = [](TForm1* f) { f->AccessPoint1Click(); };
-    const auto sw = [](TForm1* f) { f->Switch1Click(); };
+    const auto router = [](TForm1* f) { RunView(f, "Router1"); };
+    const auto ap = [](TForm1* f) { RunView(f, "AccessPoint1"); };
+    const auto sw = [](TForm1* f) { RunView(f, "Switch1"); };
     const auto saved = [](TForm1* f) { QTest::mouseClick(f->ToolButton2, Qt::LeftButton); };
     const Step steps[] = {
         {"start", [](TForm1*) {}, "Panel_Router_Interfaces", "Configure Router.[Interfaces]",
@@ -137,7 +133,7 @@ TEST_F(ViewsTest, EveryViewAndSectionShowsExactlyItsPanelHeaderAndDeviceControls
         {"ap after the switch", ap, "Panel_AP_OTH", "Configure AP.[OTHer Commands]", "ap", 5},
         {"router tab 0",
          [](TForm1* f) {
-             f->Router1Click();
+             RunView(f, "Router1");
              ClickTab(f, 0);
          },
          "Panel_Router_Interfaces", "Configure Router.[Interfaces]", "router", 0},
@@ -182,7 +178,7 @@ TEST_F(ViewsTest, EveryViewAndSectionShowsExactlyItsPanelHeaderAndDeviceControls
 }
 
 TEST_F(ViewsTest, DeviceWordsOtherThanTheThreeLeaveTheTabsAlone) {
-    form->Switch1Click();
+    RunView(form, "Switch1");
     for (const char* word : {"Router", "AP", "", "switch "})
         form->SetDeviceTabs(QLatin1String(word));
     EXPECT_EQ(form->TabBar_DeviceSections->tabText(5), "");
@@ -191,9 +187,9 @@ TEST_F(ViewsTest, DeviceWordsOtherThanTheThreeLeaveTheTabsAlone) {
 }
 
 TEST_F(ViewsTest, ClickThatKeepsTheSelectionRunsTheSectionSetUpAgain) {
-    form->Panel_Router_Interfaces->LV_Interfaces->SetChecked(0, true);
+    RouterOf(form)->Panel_Router_Interfaces->LV_Interfaces->SetChecked(0, true);
     ClickTab(form, 1);
-    CheckedList* advertised = form->Panel_Router_RoutingProtocols->LV_RP_Interfaces;
+    CheckedList* advertised = RouterOf(form)->Panel_Router_RoutingProtocols->LV_RP_Interfaces;
     ASSERT_EQ(advertised->RowCount(), 1);
     SectionTabBar* bar = form->TabBar_DeviceSections;
     const QPoint emptyPart(bar->width() - 4, bar->height() / 2);

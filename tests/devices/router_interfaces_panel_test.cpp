@@ -25,7 +25,7 @@ namespace {
 
 class RouterInterfaces : public AppFixture {
 protected:
-    RouterInterfacesPanel* panel() { return form->Panel_Router_Interfaces; }
+    RouterInterfacesPanel* panel() { return RouterOf(form)->Panel_Router_Interfaces; }
     CheckedList* list() { return panel()->LV_Interfaces; }
 
     void TypeAddress(IPAddressEdit* edit, const QString& dotted) {
@@ -211,12 +211,12 @@ TEST_F(RouterInterfaces, HostnameOfEachDeviceIsItsOwn) {
     EXPECT_EQ(hostnameLine(), "   hostname Core");
 
     // The switch's box, checked and unchecked, leaves the router's setting alone.
-    form->Switch1Click();
-    Type(form->Switch_Hostname->Edit()->Edit(), "SW1");
-    Click(form->Switch_Hostname->EnableBox());
-    Click(form->Switch_Hostname->EnableBox());
+    RunView(form, "Switch1");
+    Type(SwitchOf(form)->Switch_Hostname->Edit()->Edit(), "SW1");
+    Click(SwitchOf(form)->Switch_Hostname->EnableBox());
+    Click(SwitchOf(form)->Switch_Hostname->EnableBox());
     EXPECT_EQ(hostnameLine(), QString()) << "the switch's script has no hostname";
-    form->Router1Click();
+    RunView(form, "Router1");
     EXPECT_EQ(hostnameLine(), "   hostname Core");
 
     // An emptied edit writes no line; its box keeps its check mark.
@@ -227,7 +227,7 @@ TEST_F(RouterInterfaces, HostnameOfEachDeviceIsItsOwn) {
 }
 
 TEST_F(RouterInterfaces, SecuritySectionReachesTheScript) {
-    RouterSecurityPanel* security = form->Panel_Router_Security;
+    RouterSecurityPanel* security = RouterOf(form)->Panel_Router_Security;
     EXPECT_EQ(security->LE_EnableSecret->Edit()->echoMode(), QLineEdit::Password);
     EXPECT_TRUE(Preview().contains("   enable secret vardo"));
     form->TabBar_DeviceSections->SelectTab(2);

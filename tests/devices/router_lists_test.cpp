@@ -1,8 +1,8 @@
 // The router's editor lists and the three command lists through their widgets: Delete with its
 // warning, Check All and Uncheck All; the route presets and the command menus.
-#include "devices/router/ap_oth_panel.h"
-#include "devices/router/oth_commands.h"
-#include "devices/router/switch_oth_panel.h"
+#include "devices/access_point/ap_oth_panel.h"
+#include "devices/oth_commands.h"
+#include "devices/switch/switch_oth_panel.h"
 #include "tests/devices/router_sections_fixture.h"
 
 #include <QAction>
@@ -14,11 +14,11 @@ namespace {
 class RouterLists : public RouterSections {
 protected:
     void ShowAPTab(int tab) {
-        form->AccessPoint1Click();
+        RunView(form, "AccessPoint1");
         ShowTab(tab);
     }
     void ShowSwitchTab(int tab) {
-        form->Switch1Click();
+        RunView(form, "Switch1");
         ShowTab(tab);
     }
 };
@@ -37,8 +37,8 @@ TEST_F(RouterLists, DeleteCheckAllAndUncheckAllOnEveryList) {
     };
     RouterRoutingProtocolsPanel* p = rp();
     RouterACLsPanel* a = acls();
-    APOTHPanel* ap = form->Panel_AP_OTH;
-    SwitchOTHPanel* sw = form->Panel_Switch_OTH;
+    APOTHPanel* ap = AccessPointOf(form)->Panel_AP_OTH;
+    SwitchOTHPanel* sw = SwitchOf(form)->Panel_Switch_OTH;
     const char* cmdWarning = "You MUST select a CMD entry to delete it !";
     const Case cases[] = {
         {"LV_RP_Interfaces",
@@ -184,8 +184,8 @@ TEST_F(RouterLists, RoutePresetsAndTheGateway) {
 TEST_F(RouterLists, CommandMenusOfferTheWholeItems) {
     const std::pair<QComboBox*, QStringList> menus[] = {
         {oth()->CB_OTH_Commands, RouterOTHCommandItems()},
-        {form->Panel_AP_OTH->CB_AP_OTH_Commands, APOTHCommandItems()},
-        {form->Panel_Switch_OTH->CB_Sw_OTH_Commands, SwitchOTHCommandItems()},
+        {AccessPointOf(form)->Panel_AP_OTH->CB_AP_OTH_Commands, APOTHCommandItems()},
+        {SwitchOf(form)->Panel_Switch_OTH->CB_Sw_OTH_Commands, SwitchOTHCommandItems()},
     };
     for (const auto& [combo, items] : menus) {
         EXPECT_EQ(Items(combo), items) << combo->objectName().toStdString();

@@ -1,6 +1,6 @@
 // The Routing Protocols section through its widgets: the advertise list rebuilt from the checked
 // router interfaces, the protocol groups, Add RP and its trace file.
-#include "app/time_stamp.h"
+#include "platform/time_stamp.h"
 #include "tests/devices/router_sections_fixture.h"
 
 #include <QCheckBox>
@@ -13,7 +13,7 @@ class RoutingProtocols : public RouterSections {
 protected:
     QString TraceName() {
         QString stamp;
-        TimeStamp(1, stamp);
+        TimeStamp(1, Desktop().Now(), stamp);
         return "getIGRPNet_" + stamp + ".txt";
     }
 };
@@ -113,8 +113,8 @@ TEST_F(RoutingProtocols, OnlyTheFirstPassOfAProtocolAddsCheckedRows) {
               (QStringList{"[x] RIP v1|||||", "[x] |||192.168.1.0||", "[ ] RIP v2|||||",
                            "[ ] |||192.168.1.0||", "[x] ISIS|||||",
                            "[x] |||49.0001.0000.0000.000a.00||"}));
-    EXPECT_TRUE(rp()->RIPAdded);
-    EXPECT_TRUE(rp()->ISISAdded);
+    EXPECT_TRUE(rp()->Figures.RIPAdded);
+    EXPECT_TRUE(rp()->Figures.ISISAdded);
 
     Click(rp()->Button_RP_UncheckAll);
     EXPECT_TRUE(rp()->LV_RPs->CheckedRows().isEmpty());
@@ -138,25 +138,26 @@ TEST_F(RoutingProtocols, OspfAreasAndTheSharedEditorState) {
     Click(rp()->Button_AddArea);
     EXPECT_EQ(Items(rp()->CB_Area), QStringList{" s0-5"});
     EXPECT_EQ(rp()->CB_Area->currentIndex(), -1) << "adding an area chooses none";
-    EXPECT_EQ(form->State.OSPFArea, "5");
+    EXPECT_EQ(RouterOf(form)->Panel_Router_RoutingProtocols->Figures.OSPFArea, "5");
     Retype(rp()->LE_Area, "9"); // typed, not added: f0/0 takes the current area
     Click(rp()->Button_RP_AdvertiseNets_CheckAll);
     Click(rp()->Button_AddRP);
     EXPECT_EQ(Rows(rp()->LV_RPs),
               (QStringList{"[x] OSPF|7|10.1.1.1|||", "[x] |||192.168.1.0 0.0.0.255|5|",
                            "[x] |||10.1.1.0 0.0.0.3|5|"}));
-    EXPECT_EQ(form->State.RPNumber, "7");
-    EXPECT_EQ(form->State.RouterID, "10.1.1.1");
+    EXPECT_EQ(RouterOf(form)->Panel_Router_RoutingProtocols->Figures.RPNumber, "7");
+    EXPECT_EQ(RouterOf(form)->Panel_Router_RoutingProtocols->Figures.RouterID, "10.1.1.1");
 
     // A build leaves its values; the next pass falls back on the area it left.
     Click(rp()->Button_RP_UncheckAll);
     CheckRow(rp()->LV_RPs, 0);
-    form->State.OSPFArea = "3";
+    RouterOf(form)->Panel_Router_RoutingProtocols->Figures.OSPFArea = "3";
     Preview();
-    EXPECT_EQ(form->State.OSPFArea, "3") << "no continuation row checked";
+    EXPECT_EQ(RouterOf(form)->Panel_Router_RoutingProtocols->Figures.OSPFArea, "3")
+        << "no continuation row checked";
     CheckRow(rp()->LV_RPs, 1);
     Preview();
-    EXPECT_EQ(form->State.OSPFArea, "5");
+    EXPECT_EQ(RouterOf(form)->Panel_Router_RoutingProtocols->Figures.OSPFArea, "5");
 }
 
 TEST_F(RoutingProtocols, IgrpWritesItsTraceIntoTheCurrentDirectory) {
@@ -183,8 +184,8 @@ TEST_F(RoutingProtocols, AnUnwritableTraceShowsTheErrorAndKeepsTheRows) {
         << desktop.errors.first().toStdString();
     EXPECT_EQ(Rows(rp()->LV_RPs), (QStringList{"[x] EIGRP|10||||", "[x] |||192.168.5.0||",
                                                "[x] |||||var ", "[x] |||||metric w 3 1 1 1 0 0"}));
-    EXPECT_TRUE(rp()->EIGRPAdded);
-    EXPECT_EQ(form->State.RPNumber, "10");
+    EXPECT_TRUE(rp()->Figures.EIGRPAdded);
+    EXPECT_EQ(RouterOf(form)->Panel_Router_RoutingProtocols->Figures.RPNumber, "10");
 
     Click(rp()->Button_AddRP);
     EXPECT_EQ(desktop.errors.size(), 2);
@@ -200,5 +201,5 @@ TEST_F(RoutingProtocols, AMaskThatIsNoNumberAddsNothing) {
     Click(rp()->Button_AddRP);
     EXPECT_EQ(desktop.errors, QStringList{"'x' is not a valid integer value"});
     EXPECT_EQ(rp()->LV_RPs->RowCount(), 0);
-    EXPECT_FALSE(rp()->OSPFAdded);
+    EXPECT_FALSE(rp()->Figures.OSPFAdded);
 }

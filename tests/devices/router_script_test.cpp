@@ -1,8 +1,8 @@
 // The whole router script as the preview shows it, every row entered through the sections'
 // widgets.
 #include "platform/line_file.h"
+#include "tests/core/router_test_support.h"
 #include "tests/devices/router_sections_fixture.h"
-#include "tests/devices/router_test_support.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -150,9 +150,9 @@ TEST_F(RouterScript, AWholeRouterEnteredThroughTheSections) {
 
     // The build leaves the last header's number, the OSPF router ID and the area of the last
     // continuation row (an IGRP metric row has none) in the editor's state.
-    EXPECT_EQ(form->State.RPNumber, "100");
-    EXPECT_EQ(form->State.RouterID, "10.20.30.2");
-    EXPECT_EQ(form->State.OSPFArea, "");
+    EXPECT_EQ(RouterOf(form)->Panel_Router_RoutingProtocols->Figures.RPNumber, "100");
+    EXPECT_EQ(RouterOf(form)->Panel_Router_RoutingProtocols->Figures.RouterID, "10.20.30.2");
+    EXPECT_EQ(RouterOf(form)->Panel_Router_RoutingProtocols->Figures.OSPFArea, "");
 
     // Saved, the file is the built script byte for byte.
     const QString path = workDir.filePath("router1.txt");

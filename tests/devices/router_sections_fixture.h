@@ -47,11 +47,11 @@ protected:
         AppFixture::TearDown();
     }
 
-    RouterInterfacesPanel* interfaces() { return form->Panel_Router_Interfaces; }
-    RouterRoutingProtocolsPanel* rp() { return form->Panel_Router_RoutingProtocols; }
-    RouterACLsPanel* acls() { return form->Panel_Router_ACLs; }
-    RouterRoutesPanel* routes() { return form->Panel_Routes; }
-    RouterOTHPanel* oth() { return form->Panel_OTH; }
+    RouterInterfacesPanel* interfaces() { return RouterOf(form)->Panel_Router_Interfaces; }
+    RouterRoutingProtocolsPanel* rp() { return RouterOf(form)->Panel_Router_RoutingProtocols; }
+    RouterACLsPanel* acls() { return RouterOf(form)->Panel_Router_ACLs; }
+    RouterRoutesPanel* routes() { return RouterOf(form)->Panel_Routes; }
+    RouterOTHPanel* oth() { return RouterOf(form)->Panel_OTH; }
 
     // Clicks a section tab on the bar.
     void ShowTab(int tab) {
@@ -111,7 +111,8 @@ protected:
         const QStringList lines = Preview();
         const int vty = int(lines.indexOf("   #     Telnet Pass for VTY "));
         EXPECT_GE(vty, 0);
-        const int from = vty + 1 + int(form->Panel_Router_Security->VTYLines().size()) + 1;
+        const int from =
+            vty + 1 + int(RouterOf(form)->Panel_Router_Security->VTYLines().size()) + 1;
         return lines.mid(from, lines.size() - 5 - from);
     }
 

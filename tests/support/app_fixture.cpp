@@ -2,10 +2,34 @@
 
 #include "platform/checked_list_view.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+
+QAction* MenuItem(TForm1* form, const char* itemName) {
+    auto* action = form->findChild<QAction*>(QLatin1String(itemName));
+    EXPECT_NE(action, nullptr) << itemName;
+    return action;
+}
+
+void RunView(TForm1* form, const char* itemName) {
+    if (QAction* action = MenuItem(form, itemName))
+        action->trigger();
+}
+
+RouterDevice* RouterOf(TForm1* form) {
+    return static_cast<RouterDevice*>(form->FindDevice(QStringLiteral("router")));
+}
+
+AccessPointDevice* AccessPointOf(TForm1* form) {
+    return static_cast<AccessPointDevice*>(form->FindDevice(QStringLiteral("ap")));
+}
+
+SwitchDevice* SwitchOf(TForm1* form) {
+    return static_cast<SwitchDevice*>(form->FindDevice(QStringLiteral("switch")));
+}
 
 void AppFixture::SetUp() {
     desktop.Clear();

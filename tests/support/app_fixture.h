@@ -6,10 +6,22 @@
 #include "app/form1.h"
 #include "app/preview_form.h"
 #include "app/program_main.h"
+#include "devices/access_point/access_point_device.h"
+#include "devices/router/router_device.h"
+#include "devices/switch/switch_device.h"
 #include "tests/support/recording_desktop.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+// The menu item of that name, and its view command run as the item runs it.
+QAction* MenuItem(TForm1* form, const char* itemName);
+void RunView(TForm1* form, const char* itemName);
+
+// The devices of the main window.
+RouterDevice* RouterOf(TForm1* form);
+AccessPointDevice* AccessPointOf(TForm1* form);
+SwitchDevice* SwitchOf(TForm1* form);
 
 class AppFixture : public ::testing::Test {
 protected:
@@ -36,6 +48,10 @@ protected:
     static void Retype(class QLineEdit* edit, const QString& text);
     // Checks or unchecks a list row by clicking its check box.
     static void ClickCheckBox(class CheckedListView* list, int row);
+
+    RouterDevice* Router() const { return RouterOf(form); }
+    AccessPointDevice* AccessPoint() const { return AccessPointOf(form); }
+    SwitchDevice* Switch() const { return SwitchOf(form); }
 
     QTemporaryDir folder;
     TForm1* form = nullptr;

@@ -2,7 +2,7 @@
 // The switch's Other Commands section: the fixed command menu CB_Sw_OTH_Commands and the list
 // LV_Sw_OTH_Commands; the switch script reads its checked commands (CommandRows).
 
-#include "devices/router/oth_commands_panel.h"
+#include "devices/oth_commands_panel.h"
 
 class SwitchOTHPanel : public OTHCommandsPanel {
     Q_OBJECT

@@ -2,7 +2,7 @@
 // The access point's Other Commands section: the fixed command menu CB_AP_OTH_Commands and the
 // list LV_AP_OTH; the access point script reads its checked commands (CommandRows).
 
-#include "devices/router/oth_commands_panel.h"
+#include "devices/oth_commands_panel.h"
 
 class APOTHPanel : public OTHCommandsPanel {
     Q_OBJECT

@@ -85,19 +85,15 @@ TEST(RouterScriptFirstHalf, InterfaceBlocks) {
     }
 }
 
-TEST(ScriptBuilder, DeviceWordPicksTheDeviceAndTheTrailerEndsEveryScript) {
+TEST(ScriptBuilder, TheDevicePartThenTheTrailerEndsEveryScript) {
     struct Fixed : DeviceScriptSource {
         QString word;
         explicit Fixed(QString w) : word(std::move(w)) {}
         void AppendDeviceScript(QStringList& lines) override { lines << word; }
-    } router("R"), ap("A"), sw("S");
+    } router("R");
     const QStringList trailer = {" ", " ", "/**",
                                  " *\t\tconfiguration provided by Veyo NOSKA QTV v.5", " */"};
-    const DeviceScriptSources sources{&router, &ap, &sw};
-    EXPECT_EQ(BuildScript("router", sources), QStringList{"R"} + trailer);
-    EXPECT_EQ(BuildScript("ap", sources), QStringList{"A"} + trailer);
-    EXPECT_EQ(BuildScript("switch", sources), QStringList{"S"} + trailer);
-    EXPECT_EQ(BuildScript("Router", sources), trailer);
-    EXPECT_EQ(BuildScript("", sources), trailer);
+    EXPECT_EQ(BuildScript(&router), QStringList{"R"} + trailer);
+    EXPECT_EQ(BuildScript(nullptr), trailer);
     EXPECT_EQ(trailer.at(3).count('\t'), 2);
 }

@@ -1,6 +1,6 @@
 #include "devices/router/routing_protocols.h"
 #include "platform/errors.h"
-#include "tests/devices/router_test_support.h"
+#include "tests/core/router_test_support.h"
 
 #include <QDir>
 #include <QFile>

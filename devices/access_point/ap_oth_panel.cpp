@@ -1,7 +1,7 @@
-#include "devices/router/ap_oth_panel.h"
+#include "devices/access_point/ap_oth_panel.h"
 
 #include "devices/checked_list.h"
-#include "devices/router/oth_commands.h"
+#include "devices/oth_commands.h"
 #include "platform/guard.h"
 
 #include <QPushButton>

@@ -1,5 +1,5 @@
 #include "devices/router/access_lists.h"
-#include "tests/devices/router_test_support.h"
+#include "tests/core/router_test_support.h"
 
 #include <gtest/gtest.h>
 

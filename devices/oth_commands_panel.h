@@ -5,7 +5,7 @@
 // gives the controls their own names and handlers; its script reads the checked rows.
 
 #include "devices/checked_row.h"
-#include "devices/router/oth_command_row.h"
+#include "devices/oth_command_row.h"
 
 #include <QVector>
 #include <QWidget>

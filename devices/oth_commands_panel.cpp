@@ -1,4 +1,4 @@
-#include "devices/router/oth_commands_panel.h"
+#include "devices/oth_commands_panel.h"
 
 #include "devices/checked_list.h"
 

@@ -1,5 +1,5 @@
 #include "devices/router/router_script_second_half.h"
-#include "tests/devices/router_test_support.h"
+#include "tests/core/router_test_support.h"
 
 #include <gtest/gtest.h>
 

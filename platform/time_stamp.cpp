@@ -1,6 +1,4 @@
-#include "app/time_stamp.h"
-
-#include "platform/desktop_services.h"
+#include "platform/time_stamp.h"
 
 #include <QLocale>
 
@@ -104,8 +102,4 @@ void TimeStamp(int Mode, const QDateTime& Moment, const QString& TimeFormat, QSt
 
 void TimeStamp(int Mode, const QDateTime& Moment, QString& Text) {
     TimeStamp(Mode, Moment, LongTimeFormat(), Text);
-}
-
-void TimeStamp(int Mode, QString& Text) {
-    TimeStamp(Mode, Desktop().Now(), Text);
 }

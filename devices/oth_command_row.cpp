@@ -1,4 +1,4 @@
-#include "devices/router/oth_command_row.h"
+#include "devices/oth_command_row.h"
 
 QStringList OTHCommandRow::cells() const {
     return {command};

@@ -1,5 +1,4 @@
-#include "app/time_stamp.h"
-#include "tests/support/recording_desktop.h"
+#include "platform/time_stamp.h"
 
 #include <gtest/gtest.h>
 
@@ -77,24 +76,10 @@ TEST(TimeStamp, DateTextUsesDigitsZeroToNineInEveryLocale) {
 TEST(TimeStamp, OtherModesLeaveTextAlone) {
     for (int mode : {2, -1, 99}) {
         QString text = "keep";
-        TimeStamp(mode, text);
         TimeStamp(mode, kMorning, text);
         TimeStamp(mode, kMorning, "HH:mm:ss", text);
         EXPECT_EQ(text, "keep") << mode;
     }
-}
-
-TEST(TimeStamp, ReadsTheDesktopClock) {
-    const QDateTime before = Recorder().now;
-    Recorder().now = kMorning;
-    QString stamp, dateText, expected;
-    TimeStamp(1, stamp);
-    TimeStamp(0, dateText);
-    Recorder().now = before;
-    EXPECT_EQ(stamp, "9_5_3_March_7_2007");
-    TimeStamp(0, kMorning, LongTimeFormat(), expected);
-    EXPECT_EQ(dateText, expected);
-    EXPECT_TRUE(dateText.endsWith(" March 7 2007")) << qPrintable(dateText);
 }
 
 TEST(LongTimeFormat, DropsTheTimeZone) {

@@ -1,8 +1,8 @@
-#include "devices/router/oth_command_row.h"
-#include "devices/router/oth_commands.h"
+#include "devices/oth_command_row.h"
+#include "devices/oth_commands.h"
 #include "devices/router/route_row.h"
 #include "devices/router/routes.h"
-#include "tests/devices/router_test_support.h"
+#include "tests/core/router_test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "devices/router/oth_commands.h"
+#include "devices/oth_commands.h"
 
 QStringList RouterOTHCommandItems() {
     return {

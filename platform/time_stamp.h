@@ -2,16 +2,13 @@
 // The date texts of the program: the register's date column (mode 0: the time in the user's
 // long time format, then month name, day and year) and the stamp that goes into file names
 // (mode 1: 9_5_3_March_7_2007). Month names are English whatever the user's language. The
-// clock is read through the desktop services, so tests can set it.
+// moment is passed in: callers read the clock through the desktop services, so tests set it.
 
 #include <QDateTime>
 #include <QString>
 
-// Writes the date text of the given mode for the clock's present moment into Text; any mode
-// other than 0 and 1 leaves Text as it is.
-void TimeStamp(int Mode, QString& Text);
-
-// The same for a given moment, with the time of mode 0 in LongTimeFormat().
+// Writes the date text of the given mode for Moment into Text, with the time of mode 0 in
+// LongTimeFormat(); any mode other than 0 and 1 leaves Text as it is.
 void TimeStamp(int Mode, const QDateTime& Moment, QString& Text);
 
 // The same with the time of mode 0 rendered in the given QLocale time format (by the default

@@ -1,0 +1,35 @@
+#pragma once
+// The router as the main window sees it: its six sections (Interfaces, Routing Protocols,
+// Security, ACLs, Routes, OTH) with their panels, the refreshes its Routing Protocols and ACLs
+// sections run when shown, the start state of its editors and its script.
+
+#include "devices/device_description.h"
+#include "devices/router/router_script_source.h"
+
+struct PrefixLength;
+
+class RouterDevice : public DeviceDescription {
+public:
+    // The panels are made as children of window, in its view area.
+    RouterDevice(QWidget* window, PrefixLength& prefixLength);
+
+    void StartState() override;
+    HostnameControls* Hostname() const override;
+    void AppendDeviceScript(QStringList& lines) override;
+
+    // The advertise list, the OSPF interface choice and the router ID, rebuilt from the checked
+    // router interfaces.
+    void RoutingProtocolsSetUp();
+    // The access-group interface choice, refilled while a router interface is checked.
+    void AccessListsSetUp();
+
+    RouterInterfacesPanel* Panel_Router_Interfaces;
+    RouterRoutingProtocolsPanel* Panel_Router_RoutingProtocols;
+    RouterSecurityPanel* Panel_Router_Security;
+    RouterACLsPanel* Panel_Router_ACLs;
+    RouterRoutesPanel* Panel_Routes;
+    RouterOTHPanel* Panel_OTH;
+
+private:
+    RouterScriptSource script_;
+};

@@ -1,0 +1,25 @@
+#include "platform/save_sequence.h"
+
+#include "platform/desktop_services.h"
+#include "platform/line_file.h"
+#include "platform/saved_files_list.h"
+#include "platform/time_stamp.h"
+
+bool SaveSequence::Save(QWidget* owner, const QString& title,
+                        const std::optional<QString>& defaultName, const QStringList& lines) {
+    dialog_.InitialDir = Folder;
+    dialog_.Title = title;
+    // The register row carries the moment the save began, not the moment the file was written.
+    const int count = savedFiles_.SavedFilesCount();
+    QString dateText;
+    TimeStamp(0, Desktop().Now(), dateText);
+    if (defaultName)
+        dialog_.FileName = *defaultName;
+    if (!dialog_.Execute(owner))
+        return false;
+    const QString path = dialog_.FileName;
+    WriteLinesFile(path, lines);
+    savedFiles_.AddSavedFile(count, path, dateText);
+    Desktop().OpenWithDesktop(path);
+    return true;
+}

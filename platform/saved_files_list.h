@@ -1,0 +1,14 @@
+#pragma once
+// What a save needs of the register of saved files: how many rows it holds, and a new row for
+// a file saved by a command that began while it held count rows.
+
+#include <QString>
+
+class SavedFilesList {
+public:
+    virtual int SavedFilesCount() const = 0;
+    virtual void AddSavedFile(int count, const QString& path, const QString& dateText) = 0;
+
+protected:
+    ~SavedFilesList() = default;
+};

@@ -1,0 +1,12 @@
+// Entry of the logic tests: a QCoreApplication only, so nothing here can need a window, and the
+// settings kept away from the user's own.
+#include <QCoreApplication>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
