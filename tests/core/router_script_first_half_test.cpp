@@ -95,5 +95,7 @@ TEST(ScriptBuilder, TheDevicePartThenTheTrailerEndsEveryScript) {
                                  " *\t\tconfiguration provided by Veyo NOSKA QTV v.5", " */"};
     EXPECT_EQ(BuildScript(&router), QStringList{"R"} + trailer);
     EXPECT_EQ(BuildScript(nullptr), trailer);
+    Fixed broken("hostname R1\nenable password x\r");
+    EXPECT_EQ(BuildScript(&broken).first(), "hostname R1 enable password x ");
     EXPECT_EQ(trailer.at(3).count('\t'), 2);
 }

@@ -1,0 +1,60 @@
+#pragma once
+// Shared by the fuzz targets: texts and rows drawn from the fuzzer's bytes (words the editors
+// really write mixed with arbitrary text), and the check that a script is one line per line.
+
+#include "devices/checked_row.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <cstdio>
+#include <cstdlib>
+#include <fuzzer/FuzzedDataProvider.h>
+
+namespace fuzz {
+
+inline void Require(bool holds, const char* what) {
+    if (!holds) {
+        std::fprintf(stderr, "violated: %s\n", what);
+        std::abort();
+    }
+}
+
+inline QString Text(FuzzedDataProvider& data) {
+    static const char* const words[] = {
+        "",       " ",       "RIP v1",  "RIP v2",   "OSPF",      "IGRP",       "EIGRP",
+        "ISIS",   "SACL",    "XACL",    "NACL",     "permit",    "deny",       "any",
+        "Static", "Default", "Dynamic", "10.0.0.1", "255.0.0.0", "0.0.0.0",    "f0/0",
+        "s0",     "in",      "out",     "no shut",  "var 2",     "5",          "0/10 ",
+        " f0/9 ", "VLAN 1",  "0",       "1",        "open",      "network-eap"};
+    if (data.ConsumeBool())
+        return QString::fromLatin1(
+            words[data.ConsumeIntegralInRange<size_t>(0, sizeof(words) / sizeof(words[0]) - 1)]);
+    return QString::fromStdString(data.ConsumeRandomLengthString(40));
+}
+
+inline QStringList Cells(FuzzedDataProvider& data, int count) {
+    QStringList cells;
+    for (int i = 0; i < count; ++i)
+        cells << Text(data);
+    return cells;
+}
+
+template <class R> QVector<Checked<R>> Rows(FuzzedDataProvider& data, int cellCount) {
+    QVector<Checked<R>> rows;
+    const int count = data.ConsumeIntegralInRange<int>(0, 6);
+    for (int i = 0; i < count; ++i) {
+        const QStringList cells = Cells(data, cellCount);
+        rows.append({R::fromCells(cells), data.ConsumeBool()});
+    }
+    return rows;
+}
+
+// Every line of a script is one line of the saved file.
+inline void RequireSingleLines(const QStringList& lines) {
+    for (const QString& line : lines)
+        Require(!line.contains(QLatin1Char('\n')) && !line.contains(QLatin1Char('\r')),
+                "a script line holds a line break");
+}
+
+} // namespace fuzz
