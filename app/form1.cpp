@@ -323,7 +323,7 @@ QString TForm1::AppFolderPath() const {
 }
 
 QString TForm1::FilesRegisterPath() const {
-    return AppFolderPath() + FilesRegisterFileName();
+    return RegisterFolder() + QLatin1Char('/') + FilesRegisterFileName();
 }
 
 void TForm1::LoadFilesRegister() {

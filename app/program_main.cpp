@@ -5,6 +5,9 @@
 #include "app/preview_form.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 TForm1* Form1 = nullptr;
 TAboutBox* AboutBox = nullptr;
@@ -25,6 +28,15 @@ QString ProgramFolder() {
 
 void SetProgramFolder(const QString& folder) {
     FolderSet() = folder;
+}
+
+QString RegisterFolder() {
+    const QString program = ProgramFolder();
+    if (QFileInfo(program).isWritable())
+        return program;
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(data);
+    return data;
 }
 
 void CreateWindows() {

@@ -25,4 +25,8 @@ QString ProgramFolder();
 // folder restores the executable's. Read by the main window's start-up.
 void SetProgramFolder(const QString& folder);
 
+// The folder of the register of saved files: the program's folder where the program may write
+// there, else (an installed program) the user's data folder of the program.
+QString RegisterFolder();
+
 int ProgramMain(int argc, char** argv);
