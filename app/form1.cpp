@@ -7,6 +7,11 @@
 #include "app/program_main.h"
 #include "app/saved_files_panel.h"
 #include "app/time_stamp.h"
+#include "devices/access_point/ap_authentication_panel.h"
+#include "devices/access_point/ap_encryption_panel.h"
+#include "devices/access_point/ap_interfaces_panel.h"
+#include "devices/access_point/ap_script_source.h"
+#include "devices/access_point/ap_ssid_panel.h"
 #include "devices/checked_list.h"
 #include "devices/hostname_controls.h"
 #include "devices/opening_only_source.h"
@@ -271,17 +276,24 @@ void TForm1::BuildPanels() {
     Panel_OTH = new RouterOTHPanel(this);
     Panel_OTH->setObjectName(QStringLiteral("Panel_OTH"));
     Panel_OTH->setGeometry(16, 166, 684, 400);
-    Panel_AP_Interfaces = NewPanel("Panel_AP_Interfaces");
-    AP_Hostname = new HostnameControls(QStringLiteral("LE_Hostname_AP"),
-                                       QStringLiteral("CB_AP_Enable"), Panel_AP_Interfaces);
-    AP_Hostname->setGeometry(12, 10, 330, 24);
-    Panel_AP_SSID = NewPanel("Panel_AP_SSID");
-    Panel_AP_Authentication = NewPanel("Panel_AP_Authentication");
+    Panel_AP_Interfaces = new APInterfacesPanel(this);
+    Panel_AP_Interfaces->setObjectName(QStringLiteral("Panel_AP_Interfaces"));
+    Panel_AP_Interfaces->setGeometry(16, 166, 684, 400);
+    Panel_AP_SSID = new APSSIDPanel(this);
+    Panel_AP_SSID->setObjectName(QStringLiteral("Panel_AP_SSID"));
+    Panel_AP_SSID->setGeometry(16, 166, 684, 400);
+    Panel_AP_Authentication = new APAuthenticationPanel(this);
+    Panel_AP_Authentication->setObjectName(QStringLiteral("Panel_AP_Authentication"));
+    Panel_AP_Authentication->setGeometry(16, 166, 684, 400);
+    connect(Panel_AP_SSID, &APSSIDPanel::SSIDChoicesChanged, Panel_AP_Authentication,
+            Guard(Panel_AP_Authentication, &APAuthenticationPanel::SetSSIDChoices));
     Panel_AP_ACLs = NewPanel("Panel_AP_ACLs");
     auto* apACLs = new QLabel(QStringLiteral("ACLs"), Panel_AP_ACLs);
     apACLs->setObjectName(QStringLiteral("Label_AP_ACLs"));
     apACLs->setGeometry(20, 20, 200, 24);
-    Panel_AP_Encryption = NewPanel("Panel_AP_Encryption");
+    Panel_AP_Encryption = new APEncryptionPanel(Panel_AP_SSID, this);
+    Panel_AP_Encryption->setObjectName(QStringLiteral("Panel_AP_Encryption"));
+    Panel_AP_Encryption->setGeometry(16, 166, 684, 400);
     Panel_AP_OTH = new APOTHPanel(this);
     Panel_AP_OTH->setObjectName(QStringLiteral("Panel_AP_OTH"));
     Panel_AP_OTH->setGeometry(16, 166, 684, 400);
@@ -290,8 +302,6 @@ void TForm1::BuildPanels() {
         new HostnameControls(QStringLiteral("LE_Hostname_Switch"),
                              QStringLiteral("CB_Sw_Hostname_Ena"), Panel_Switch_Interfaces);
     Switch_Hostname->setGeometry(12, 10, 330, 24);
-    connect(AP_Hostname->Edit(), &LabeledEdit::TextChanged, this,
-            Guard(this, &TForm1::LE_Hostname_APChange));
     connect(Switch_Hostname->Edit(), &LabeledEdit::TextChanged, this,
             Guard(this, &TForm1::LE_Hostname_SwitchChange));
     Panel_Switch_VLANs = NewPanel("Panel_Switch_VLANs");
@@ -309,7 +319,9 @@ void TForm1::BuildPanels() {
     routerScript_ = std::make_unique<RouterScriptSource>(
         RouterPanels{Panel_Router_Interfaces, Panel_Router_RoutingProtocols, Panel_Router_Security,
                      Panel_Router_ACLs, Panel_Routes, Panel_OTH});
-    apScript_ = std::make_unique<OpeningOnlySource>(AP_Hostname);
+    apScript_ = std::make_unique<APScriptSource>(APPanels{Panel_AP_Interfaces, Panel_AP_SSID,
+                                                          Panel_AP_Authentication,
+                                                          Panel_AP_Encryption, Panel_AP_OTH});
     switchScript_ = std::make_unique<OpeningOnlySource>(Switch_Hostname);
 }
 
@@ -416,14 +428,10 @@ void TForm1::FormCreate() {
     Panel_Router_RoutingProtocols->ShowIGRPControls(false);
     Panel_Router_RoutingProtocols->ShowISISControls(false);
     Router1Click();
-    State.APChannelMode = QStringLiteral("number");
-    State.APRadio = QStringLiteral("0");
+    Panel_AP_Interfaces->APChannelMode = QStringLiteral("number");
+    Panel_AP_Interfaces->APRadio = QStringLiteral("0");
     Panel_Router_ACLs->ShowACLExtendedControls(false);
     Panel_Router_ACLs->EnableACLSource(false);
-}
-
-void TForm1::LE_Hostname_APChange() {
-    AP_Hostname->FollowEdit();
 }
 
 void TForm1::LE_Hostname_SwitchChange() {
@@ -715,7 +723,9 @@ void TForm1::AccessListsSetUp() {
 }
 
 // The access point's encryption VLAN choices follow its radio choice.
-void TForm1::EncryptionSetUp() {}
+void TForm1::EncryptionSetUp() {
+    Panel_AP_Encryption->CB_AP_Encryption_InterfaceChange();
+}
 
 void TForm1::Button_PreviewClick() {
     ScriptLines =

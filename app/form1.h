@@ -24,7 +24,11 @@ class QSystemTrayIcon;
 class QTimer;
 class QToolBar;
 class QToolButton;
+class APAuthenticationPanel;
+class APEncryptionPanel;
+class APInterfacesPanel;
 class APOTHPanel;
+class APSSIDPanel;
 class RouterACLsPanel;
 class RouterInterfacesPanel;
 class RouterOTHPanel;
@@ -66,8 +70,7 @@ public:
     bool FormClose();
     void ToolButton5Click();
 
-    // Hostnames of the devices whose interface panels are still to come.
-    void LE_Hostname_APChange();
+    // Hostname of the device whose interface panel is still to come.
     void LE_Hostname_SwitchChange();
 
     // View commands.
@@ -146,11 +149,11 @@ public:
     RouterACLsPanel* Panel_Router_ACLs;
     RouterRoutesPanel* Panel_Routes;
     RouterOTHPanel* Panel_OTH;
-    QWidget* Panel_AP_Interfaces;
-    QWidget* Panel_AP_SSID;
-    QWidget* Panel_AP_Authentication;
+    APInterfacesPanel* Panel_AP_Interfaces;
+    APSSIDPanel* Panel_AP_SSID;
+    APAuthenticationPanel* Panel_AP_Authentication;
     QWidget* Panel_AP_ACLs;
-    QWidget* Panel_AP_Encryption;
+    APEncryptionPanel* Panel_AP_Encryption;
     APOTHPanel* Panel_AP_OTH;
     QWidget* Panel_Switch_Interfaces;
     QWidget* Panel_Switch_VLANs;
@@ -165,7 +168,6 @@ public:
 
     SavedFilesPanel* SavedFiles;
 
-    HostnameControls* AP_Hostname;
     HostnameControls* Switch_Hostname;
 
     // State the shell owns.
