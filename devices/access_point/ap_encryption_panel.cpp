@@ -131,7 +131,7 @@ APEncryptionPanel::APEncryptionPanel(APSSIDPanel* ssid, QWidget* parent)
                         {QStringLiteral("Interface"), QStringLiteral("VLAN"), QStringLiteral("Key"),
                          QStringLiteral("Size"), QStringLiteral("Encryption Key"), QString()},
                         en);
-    LV_AP_Encryption->SetColumnWidths({64, 60, 40, 56, 220});
+    LV_AP_Encryption->SetColumnWidths({64, 60, 40, 56, 180});
     LV_AP_Encryption->setGeometry(8, 100, 540, 102);
     LV_AP_Encryption->SetDeleteItem(QStringLiteral("PM_AP_Encryption"),
                                     QStringLiteral("DeleteEncryptionEntry1"),

@@ -54,31 +54,31 @@ APInterfacesPanel::APInterfacesPanel(QWidget* parent) : QWidget(parent) {
 
     const QString radio0 = QStringLiteral("0");
     Label_AP_Interface =
-        Label(QStringLiteral("Interface:"), "Label_AP_Interface", {12, 46, 70, 24}, this);
-    CB_Dot11_Interface = Combo("CB_Dot11_Interface", APRadioItems(), {84, 46, 170, 24}, this);
+        Label(QStringLiteral("Interface:"), "Label_AP_Interface", {12, 46, 80, 24}, this);
+    CB_Dot11_Interface = Combo("CB_Dot11_Interface", APRadioItems(), {94, 46, 172, 24}, this);
     Label_AP_Antenna =
-        Label(QStringLiteral("Antenna:"), "Label_AP_Antenna", {266, 46, 60, 24}, this);
+        Label(QStringLiteral("Antenna:"), "Label_AP_Antenna", {276, 46, 60, 24}, this);
     CB_Antenna = Combo("CB_Antenna", {QStringLiteral("receive"), QStringLiteral("transmit")},
-                       {328, 46, 90, 24}, this);
+                       {338, 46, 90, 24}, this);
     Label_AP_Direction =
-        Label(QStringLiteral("Direction:"), "Label_AP_Direction", {430, 46, 66, 24}, this);
+        Label(QStringLiteral("Direction:"), "Label_AP_Direction", {440, 46, 66, 24}, this);
     CB_Direction =
         Combo("CB_Direction",
               {QStringLiteral("diversity"), QStringLiteral("left"), QStringLiteral("right")},
-              {498, 46, 90, 24}, this);
+              {508, 46, 90, 24}, this);
 
-    Label_AP_Power = Label(QStringLiteral("Power (mW):"), "Label_AP_Power", {12, 78, 70, 24}, this);
-    CB_Power = Combo("CB_Power", RadioPowerLevels(radio0), {84, 78, 70, 24}, this);
+    Label_AP_Power = Label(QStringLiteral("Power (mW):"), "Label_AP_Power", {12, 78, 80, 24}, this);
+    CB_Power = Combo("CB_Power", RadioPowerLevels(radio0), {94, 78, 70, 24}, this);
     Label_AP_Channel =
-        Label(QStringLiteral("Channel:"), "Label_AP_Channel", {266, 78, 60, 24}, this);
-    CB_Channel = Combo("CB_Channel", ChannelModeItems(), {328, 78, 130, 24}, this);
+        Label(QStringLiteral("Channel:"), "Label_AP_Channel", {276, 78, 60, 24}, this);
+    CB_Channel = Combo("CB_Channel", ChannelModeItems(), {338, 78, 130, 24}, this);
 
-    Label_AP_Type = Label(QStringLiteral("Type:"), "Label_AP_Type", {12, 110, 70, 24}, this);
-    CB_Type = Combo("CB_Type", RadioDomains(radio0), {84, 110, 110, 24}, this);
-    Label_AP_Number = Label(QStringLiteral("Number:"), "Label_AP_Number", {266, 110, 66, 24}, this);
+    Label_AP_Type = Label(QStringLiteral("Type:"), "Label_AP_Type", {12, 110, 80, 24}, this);
+    CB_Type = Combo("CB_Type", RadioDomains(radio0), {94, 110, 110, 24}, this);
+    Label_AP_Number = Label(QStringLiteral("Number:"), "Label_AP_Number", {276, 110, 64, 24}, this);
     CB_Number = Combo("CB_Number",
                       *ChannelItems(radio0, QStringLiteral("number"), QStringLiteral("America")),
-                      {334, 110, 80, 24}, this);
+                      {342, 110, 80, 24}, this);
     Button_AddAPInterface =
         Named(new QPushButton(QStringLiteral("Add Interface >>"), this), "Button_AddAPInterface");
     Button_AddAPInterface->setGeometry(498, 110, 150, 24);
