@@ -544,3 +544,32 @@ TEST_F(APPanels, DeleteCheckAllAndUncheckAllOnTheFiveLists) {
         EXPECT_TRUE(c.view->CheckedRows().isEmpty());
     }
 }
+
+TEST_F(APPanels, SSIDAuthenticationAndEncryptionStartStates) {
+    APSSIDPanel* s = ssids();
+    APAuthenticationPanel* a = authe();
+    APEncryptionPanel* e = encryption();
+    for (const QWidget* panel :
+         {static_cast<QWidget*>(s), static_cast<QWidget*>(a), static_cast<QWidget*>(e)})
+        EXPECT_EQ(panel->size(), QSize(684, 400)) << panel->objectName().toStdString();
+    EXPECT_EQ(Label(s->LE_SSID), "SSID:" + QString(21, ' '));
+    EXPECT_EQ(Items(s->CB_SSID_Interface), (QStringList{kRadio0, kRadio1}));
+    EXPECT_EQ(Items(s->CB_Guest),
+              (QStringList{"guest-mode", "no guest-mode", "ip proxy-mobile", "no proxy-mobile"}));
+    EXPECT_FALSE(s->Button_AddSSID->isEnabledTo(s));
+    EXPECT_FALSE(s->Button_AddSSIDVLAN->isEnabledTo(s));
+    EXPECT_FALSE(a->Button_AddAuthentication->isEnabledTo(a));
+    EXPECT_TRUE(e->Button_AddSeconds->isEnabledTo(e));
+    EXPECT_TRUE(e->Button_AddEncryptionKey->isEnabledTo(e));
+    for (const QComboBox* combo : {s->CB_SSID_VLAN, a->CB_AP_Authe_Interfaces,
+                                   e->CB_AP_Encryption_VLAN, e->CB_AP_Encryption_VLAN2})
+        EXPECT_EQ(combo->count(), 0) << combo->objectName().toStdString();
+    EXPECT_EQ(a->CB_AP_Authentication->currentText(), " open");
+    EXPECT_EQ(Items(e->CB_AP_Encryption_Key), (QStringList{"1", "2", "3", "4"}));
+    EXPECT_EQ(Items(e->CB_AP_Encryption_Size), (QStringList{"40bit", "128bit"}));
+    EXPECT_EQ(e->KeyLimit(), 10);
+    EXPECT_FALSE(e->CB_AP_Encryption_TransmitKey->isChecked());
+    EXPECT_FALSE(e->APTransmitKey);
+    EXPECT_EQ(e->LV_AP_Encryption->headerItem()->text(5), "");
+    EXPECT_EQ(s->LV_SSID->headerItem()->text(2), "");
+}
