@@ -1,0 +1,48 @@
+#include "platform/typed_line.h"
+
+#include <algorithm>
+
+namespace {
+
+bool IsLineBreak(QChar c) {
+    return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\v') ||
+           c == QLatin1Char('\f') || c == QChar(0x85) || c == QChar(QChar::LineSeparator) ||
+           c == QChar(QChar::ParagraphSeparator);
+}
+
+bool IsControl(QChar c) {
+    return c.category() == QChar::Other_Control;
+}
+
+} // namespace
+
+std::optional<TypedLine> KeptTypedLine(const QString& previous, const QString& current,
+                                       int maxTyped) {
+    // The changed part is what lies between the common beginning and the common end.
+    const qsizetype shorter = std::min(previous.size(), current.size());
+    qsizetype prefix = 0;
+    while (prefix < shorter && previous.at(prefix) == current.at(prefix))
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix &&
+           previous.at(previous.size() - 1 - suffix) == current.at(current.size() - 1 - suffix))
+        ++suffix;
+    const QString inserted = current.mid(prefix, current.size() - prefix - suffix);
+
+    QString kept;
+    for (QChar c : inserted) {
+        if (IsLineBreak(c))
+            break;
+        if (!IsControl(c))
+            kept += c;
+    }
+    if (maxTyped >= 0) {
+        const qsizetype room = std::max<qsizetype>(0, maxTyped - prefix - suffix);
+        if (kept.size() > room)
+            kept.truncate(room);
+    }
+    if (kept == inserted)
+        return std::nullopt;
+    return TypedLine{current.left(prefix) + kept + current.right(suffix),
+                     int(prefix + kept.size())};
+}
