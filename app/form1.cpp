@@ -7,6 +7,10 @@
 #include "app/program_main.h"
 #include "app/saved_files_panel.h"
 #include "app/time_stamp.h"
+#include "calculators/and_panel.h"
+#include "calculators/calc_bin2dec_panel.h"
+#include "calculators/subneting_panel.h"
+#include "calculators/vlsm_panel.h"
 #include "devices/checked_list.h"
 #include "devices/hostname_controls.h"
 #include "devices/opening_only_source.h"
@@ -301,10 +305,34 @@ void TForm1::BuildPanels() {
     Panel_Switch_OTH->setObjectName(QStringLiteral("Panel_Switch_OTH"));
     Panel_Switch_OTH->setGeometry(16, 166, 684, 400);
     Panel_Save = NewPanel("Panel_Save");
-    Panel_Calc_Bin2Dec = NewPanel("Panel_Calc_Bin2Dec");
-    Panel_AND = NewPanel("Panel_AND");
-    Panel_Subneting = NewPanel("Panel_Subneting");
-    Panel_VLSM = NewPanel("Panel_VLSM");
+    Panel_Calc_Bin2Dec = new CalcBin2DecPanel(this);
+    Panel_AND = new AndPanel(this);
+    Panel_Subneting = new SubnetingPanel(MaskPrefix, this);
+    Panel_VLSM = new VLSMPanel(MaskPrefix, this);
+    const std::pair<QWidget*, const char*> calculators[] = {
+        {Panel_Calc_Bin2Dec, "Panel_Calc_Bin2Dec"},
+        {Panel_AND, "Panel_AND"},
+        {Panel_Subneting, "Panel_Subneting"},
+        {Panel_VLSM, "Panel_VLSM"}};
+    for (const auto& [panel, name] : calculators) {
+        panel->setObjectName(QLatin1String(name));
+        panel->setGeometry(16, 166, 684, 400);
+    }
+    // The report goes through the same steps as a saved script.
+    Panel_Subneting->SaveReport = [this](const QString& title, const QString& fileName,
+                                         const QStringList& lines) {
+        const int count = SavedFilesCount();
+        QString dateText;
+        TimeStamp(0, dateText);
+        SaveDialog1.InitialDir = AppFolderPath();
+        SaveDialog1.Title = title;
+        SaveDialog1.FileName = fileName;
+        if (!SaveDialog1.Execute(this))
+            return;
+        WriteLinesFile(SaveDialog1.FileName, lines);
+        SavedFiles->AddSavedFile(count, SaveDialog1.FileName, dateText);
+        Desktop().OpenWithDesktop(SaveDialog1.FileName);
+    };
 
     routerScript_ = std::make_unique<RouterScriptSource>(
         RouterPanels{Panel_Router_Interfaces, Panel_Router_RoutingProtocols, Panel_Router_Security,
@@ -420,6 +448,7 @@ void TForm1::FormCreate() {
     State.APRadio = QStringLiteral("0");
     Panel_Router_ACLs->ShowACLExtendedControls(false);
     Panel_Router_ACLs->EnableACLSource(false);
+    Panel_Subneting->CB_ClassChange();
 }
 
 void TForm1::LE_Hostname_APChange() {
@@ -803,6 +832,10 @@ void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers shift, bool keypad) {
     }
     if (key == Qt::Key_Tab && ctrl && DeviceMode)
         StepSection(true);
+}
+
+void TForm1::EnterKeyDown() {
+    Panel_Calc_Bin2Dec->EnterKeyDown();
 }
 
 int TForm1::NextSection(const QString& device, int start, bool forward) {

@@ -5,6 +5,7 @@
 // shell owns. The section panels own their controls and handlers; this window wires the views
 // and the few refreshes that cross panels.
 
+#include "calculators/prefix_length.h"
 #include "devices/editor_state.h"
 #include "platform/borderless_window.h"
 #include "platform/save_dialog.h"
@@ -25,6 +26,10 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class APOTHPanel;
+class AndPanel;
+class CalcBin2DecPanel;
+class SubnetingPanel;
+class VLSMPanel;
 class RouterACLsPanel;
 class RouterInterfacesPanel;
 class RouterOTHPanel;
@@ -158,10 +163,10 @@ public:
     QWidget* Panel_Switch_TRUNK;
     SwitchOTHPanel* Panel_Switch_OTH;
     QWidget* Panel_Save;
-    QWidget* Panel_Calc_Bin2Dec;
-    QWidget* Panel_AND;
-    QWidget* Panel_Subneting;
-    QWidget* Panel_VLSM;
+    CalcBin2DecPanel* Panel_Calc_Bin2Dec;
+    AndPanel* Panel_AND;
+    SubnetingPanel* Panel_Subneting;
+    VLSMPanel* Panel_VLSM;
 
     SavedFilesPanel* SavedFiles;
 
@@ -181,6 +186,8 @@ public:
     // The register file was there at start-up but could not be read.
     bool FilesRegisterUnread = false;
     EditorState State;
+    // Prefix digits of the last change of a subnet panel's mask combo.
+    PrefixLength MaskPrefix;
 
 Q_SIGNALS:
     // The window has closed; the program ends.
@@ -202,7 +209,7 @@ private:
     void ShowDevice(const QString& header, QWidget* panel, const QString& device, int section);
     void StepSection(bool forward);
     // Enter in the first binary octet of the converter; the calculators panel answers it.
-    void EnterKeyDown() {}
+    void EnterKeyDown();
     void ShowSection(int& remembered, int tab, const QString& header, QWidget* panel,
                      const QString& device);
 
