@@ -20,6 +20,15 @@ private:
     const ValidatingEdit* edit_;
 };
 
+// The standard menu's paste item: named so by newer Qt versions, otherwise known by the keys
+// written after its caption.
+bool IsPasteAction(const QAction* action) {
+    if (action->objectName() == QLatin1String("edit-paste"))
+        return true;
+    const QString keys = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    return !keys.isEmpty() && action->text().endsWith(QLatin1Char('\t') + keys);
+}
+
 bool IsSign(QChar c) {
     return c == QLatin1Char('+') || c == QLatin1Char('-');
 }
@@ -140,7 +149,7 @@ void ValidatingEdit::contextMenuEvent(QContextMenuEvent* event) {
     menu->setAttribute(Qt::WA_DeleteOnClose);
     // The menu's own paste would refuse a text with one character the edit does not take.
     for (QAction* action : menu->actions()) {
-        if (action->objectName() != QLatin1String("edit-paste"))
+        if (!IsPasteAction(action))
             continue;
         disconnect(action, &QAction::triggered, nullptr, nullptr);
         connect(action, &QAction::triggered, this,
