@@ -41,7 +41,7 @@ void BM_ListSubnetsClassA22(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kSubnets);
 }
 
-void BM_FloorAddressIncrements(benchmark::State& state) {
+void BM_SubnetListingFloor(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<quint32> networks;
         networks.reserve(kSubnets);
@@ -78,7 +78,7 @@ void BM_GetSubnetsUntilFilled(benchmark::State& state) {
         state.SkipWithError("the list was not filled");
 }
 
-void BM_FloorVectorAndBareListView(benchmark::State& state) {
+void BM_SubnetFillFloor(benchmark::State& state) {
     EnsureApplication();
     auto list = std::make_unique<QTreeView>();
     QStringListModel empty;
@@ -101,6 +101,6 @@ void BM_FloorVectorAndBareListView(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_ListSubnetsClassA22)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FloorAddressIncrements)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SubnetListingFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GetSubnetsUntilFilled)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FloorVectorAndBareListView)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SubnetFillFloor)->Unit(benchmark::kMillisecond);
