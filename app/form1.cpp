@@ -6,6 +6,10 @@
 #include "app/preview_form.h"
 #include "app/program_main.h"
 #include "app/saved_files_panel.h"
+#include "calculators/and_panel.h"
+#include "calculators/calc_bin2dec_panel.h"
+#include "calculators/subneting_panel.h"
+#include "calculators/vlsm_panel.h"
 #include "devices/device_description.h"
 #include "devices/device_list.h"
 #include "devices/script_builder.h"
@@ -207,10 +211,15 @@ void TForm1::BuildPanels() {
     // The first device's tabs until a device is chosen.
     SetDeviceTabs(Devices.front()->Word);
     Panel_Save = NewPanel("Panel_Save");
-    Panel_Calc_Bin2Dec = NewPanel("Panel_Calc_Bin2Dec");
-    Panel_AND = NewPanel("Panel_AND");
-    Panel_Subneting = NewPanel("Panel_Subneting");
-    Panel_VLSM = NewPanel("Panel_VLSM");
+    Panel_Calc_Bin2Dec = PlaceViewPanel(new CalcBin2DecPanel(this), "Panel_Calc_Bin2Dec");
+    Panel_AND = PlaceViewPanel(new AndPanel(this), "Panel_AND");
+    Panel_Subneting = PlaceViewPanel(new SubnetingPanel(Prefix, this), "Panel_Subneting");
+    Panel_VLSM = PlaceViewPanel(new VLSMPanel(Prefix, this), "Panel_VLSM");
+    // The report goes through the same save as a script.
+    Panel_Subneting->SaveReport = [this](const QString& title, const QString& fileName,
+                                         const QStringList& lines) {
+        Saving->Save(this, title, fileName, lines);
+    };
 }
 
 void TForm1::BuildMenus() {
@@ -291,6 +300,7 @@ void TForm1::FormCreate() {
     for (const std::unique_ptr<DeviceDescription>& device : Devices)
         device->StartState();
     ShowDeviceView(*Devices.front());
+    Panel_Subneting->CB_ClassChange();
 }
 
 void TForm1::SetHeaderCaption(const QString& text) {
@@ -575,6 +585,10 @@ void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers shift, bool keypad) {
     }
     if (key == Qt::Key_Tab && ctrl && DeviceMode)
         StepSection(true);
+}
+
+void TForm1::EnterKeyDown() {
+    Panel_Calc_Bin2Dec->EnterKeyDown();
 }
 
 int TForm1::NextSection(int passedOver, int start, bool forward) {

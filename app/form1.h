@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+class AndPanel;
+class CalcBin2DecPanel;
 class CaptionStrip;
 class DeviceDescription;
 class OwnerDrawnMenu;
@@ -27,6 +29,8 @@ class QToolBar;
 class QToolButton;
 class SavedFilesPanel;
 class SectionTabBar;
+class SubnetingPanel;
+class VLSMPanel;
 
 class TForm1 : public BorderlessWindow {
     Q_OBJECT
@@ -117,10 +121,10 @@ public:
     // The devices, in menu order; each owns its section panels.
     std::vector<std::unique_ptr<DeviceDescription>> Devices;
     QWidget* Panel_Save;
-    QWidget* Panel_Calc_Bin2Dec;
-    QWidget* Panel_AND;
-    QWidget* Panel_Subneting;
-    QWidget* Panel_VLSM;
+    CalcBin2DecPanel* Panel_Calc_Bin2Dec;
+    AndPanel* Panel_AND;
+    SubnetingPanel* Panel_Subneting;
+    VLSMPanel* Panel_VLSM;
 
     SavedFilesPanel* SavedFiles;
     // Dialog, write, register row and open, for scripts and reports alike.
@@ -157,7 +161,7 @@ private:
     void ShowViewCommand(const QString& header, QWidget* panel, bool deviceMode);
     void StepSection(bool forward);
     // Enter in the first binary octet of the converter; the calculators panel answers it.
-    void EnterKeyDown() {}
+    void EnterKeyDown();
     DeviceDescription* ChosenDevice() const { return FindDevice(CurrentDevice); }
     // The preview was shown when the program was minimised; it comes back with the window.
     bool previewMinimized_ = false;

@@ -1,4 +1,5 @@
 #include "app/saved_files_panel.h"
+#include "calculators/and_panel.h"
 #include "devices/hostname_controls.h"
 #include "devices/router/router_interfaces_panel.h"
 #include "platform/checked_list_view.h"

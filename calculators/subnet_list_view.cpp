@@ -1,0 +1,55 @@
+#include "calculators/subnet_list_view.h"
+
+#include "calculators/subnet_list_model.h"
+
+#include <QHeaderView>
+
+SubnetListView::SubnetListView(QWidget* parent)
+    : QTreeView(parent), model_(new SubnetListModel(this)) {
+    setModel(model_);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    // One height for every row: the view never measures the rows it does not show.
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSortingEnabled(false);
+    header()->setSectionsClickable(false);
+    header()->setSectionsMovable(false);
+    header()->setStretchLastSection(true);
+    header()->setSectionResizeMode(QHeaderView::Interactive);
+    setColumnWidth(0, 50);
+    setColumnWidth(1, 150);
+    setColumnWidth(2, 280);
+    setColumnWidth(3, 150);
+    // Grid lines between cells and rows.
+    setStyleSheet(QStringLiteral(
+        "QTreeView::item { border-right: 1px solid #d4d4d4; border-bottom: 1px solid #d4d4d4; }"));
+}
+
+void SubnetListView::SetRows(std::vector<SubnetRow> rows) {
+    model_->SetRows(std::move(rows));
+}
+
+void SubnetListView::ClearRows() {
+    model_->ClearRows();
+}
+
+int SubnetListView::RowCount() const {
+    return model_->rowCount();
+}
+
+QStringList SubnetListView::RowCells(int row) const {
+    if (row < 0 || row >= RowCount())
+        return {};
+    QStringList cells;
+    for (int column = 0; column < model_->columnCount(); ++column)
+        cells << model_->data(model_->index(row, column)).toString();
+    return cells;
+}
+
+const std::vector<SubnetRow>& SubnetListView::Rows() const {
+    return model_->Rows();
+}

@@ -1,0 +1,127 @@
+#include "calculators/subneting_panel.h"
+
+#include "calculators/address_arithmetic.h"
+#include "calculators/prefix_length.h"
+#include "calculators/subnet_list_view.h"
+#include "calculators/subnet_listing.h"
+#include "calculators/subnet_panel_controls.h"
+#include "calculators/subnet_report.h"
+#include "platform/combo_value.h"
+#include "platform/conversions.h"
+#include "platform/desktop_services.h"
+#include "platform/guard.h"
+#include "platform/ip_address_edit.h"
+#include "platform/labeled_edit.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace calc;
+
+SubnetingPanel::SubnetingPanel(PrefixLength& prefixLength, QWidget* parent)
+    : QWidget(parent), prefixLength_(prefixLength) {
+    CB_Class = ClassCombo("CB_Class", this);
+    CB_Class->setGeometry(8, 8, 120, 22);
+    CB_SubnetMask = new QComboBox(this);
+    CB_SubnetMask->setObjectName(QStringLiteral("CB_SubnetMask"));
+    CB_SubnetMask->setGeometry(136, 8, 64, 22);
+    Label_Subnet_IP = new QLabel(QStringLiteral("IP:"), this);
+    Label_Subnet_IP->setObjectName(QStringLiteral("Label_Subnet_IP"));
+    Label_Subnet_IP->setGeometry(212, 8, 22, 22);
+    IPAddress = new IPAddressEdit(this);
+    IPAddress->setObjectName(QStringLiteral("IPAddress"));
+    IPAddress->setGeometry(236, 8, 140, 22);
+    Label_Subnet_SM = new QLabel(QStringLiteral("SM:"), this);
+    Label_Subnet_SM->setObjectName(QStringLiteral("Label_Subnet_SM"));
+    Label_Subnet_SM->setGeometry(388, 8, 26, 22);
+    SMAddress = new IPAddressEdit(this);
+    SMAddress->setObjectName(QStringLiteral("SMAddress"));
+    SMAddress->setGeometry(416, 8, 140, 22);
+    // It shows the mask of the prefix and takes no typing.
+    SMAddress->setEnabled(false);
+
+    LE_TotalSubs = FigureEdit(QStringLiteral("Total Subnets: "), "LE_TotalSubs", this);
+    LE_TotalSubs->setGeometry(8, 40, 230, 22);
+    LE_Subs = FigureEdit(QStringLiteral("Subnets to use: "), "LE_Subs", this);
+    LE_Subs->setGeometry(250, 40, 230, 22);
+    LE_TotalHosts = FigureEdit(QStringLiteral("Total Hosts:     "), "LE_TotalHosts", this);
+    LE_TotalHosts->setGeometry(8, 68, 230, 22);
+    LE_Hosts = FigureEdit(QStringLiteral("Hosts / subnet:  "), "LE_Hosts", this);
+    LE_Hosts->setGeometry(250, 68, 230, 22);
+
+    Button_GetSubnets = new QPushButton(QStringLiteral("Get Subnets"), this);
+    Button_GetSubnets->setObjectName(QStringLiteral("Button_GetSubnets"));
+    Button_GetSubnets->setGeometry(568, 39, 108, 24);
+    Button_GetSubnets->setEnabled(false);
+    Button_SaveSubnets = new QPushButton(QStringLiteral("Save Subnets"), this);
+    Button_SaveSubnets->setObjectName(QStringLiteral("Button_SaveSubnets"));
+    Button_SaveSubnets->setToolTip(QStringLiteral("Save Configuration"));
+    Button_SaveSubnets->setGeometry(568, 67, 108, 24);
+    Button_SaveSubnets->setEnabled(false);
+
+    Label_Subnets = new QLabel(QStringLiteral("Subnets:"), this);
+    Label_Subnets->setObjectName(QStringLiteral("Label_Subnets"));
+    Label_Subnets->setGeometry(8, 98, 100, 18);
+    LV_Subnets = new SubnetListView(this);
+    LV_Subnets->setObjectName(QStringLiteral("LV_Subnets"));
+    LV_Subnets->setGeometry(8, 118, 668, 274);
+
+    using P = SubnetingPanel;
+    connect(CB_Class, &QComboBox::activated, this, Guard(this, &P::CB_ClassChange));
+    connect(CB_SubnetMask, &QComboBox::activated, this, Guard(this, &P::CB_SubnetMaskChange));
+    connect(IPAddress, &IPAddressEdit::Changed, this, Guard(this, &P::IPAddressChange));
+    connect(SMAddress, &IPAddressEdit::Changed, this, Guard(this, &P::SMAddressChange));
+    connect(Button_GetSubnets, &QPushButton::clicked, this,
+            Guard(this, &P::Button_GetSubnetsClick));
+    connect(Button_SaveSubnets, &QPushButton::clicked, this,
+            Guard(this, &P::Button_SaveSubnetsClick));
+}
+
+void SubnetingPanel::CB_ClassChange() {
+    Figures.NetClass = NetClassOfItem(ComboItemValue(CB_Class));
+    CB_SubnetMask->clear();
+    CB_SubnetMask->addItems(PrefixItems(Figures.NetClass));
+    CB_SubnetMask->setCurrentIndex(0);
+    CB_SubnetMaskChange();
+}
+
+void SubnetingPanel::CB_SubnetMaskChange() {
+    prefixLength_.digits = ComboItemValue(CB_SubnetMask);
+    const int prefix = StrToInt(prefixLength_.digits);
+    SMAddress->setOctets(PrefixToMask(prefixLength_.digits));
+    Figures = FiguresFor(Figures.NetClass, prefix);
+    LE_TotalSubs->setText(QString::number(Figures.SubnetCount));
+    LE_Subs->setText(UsableCountText(Figures.SubnetCount));
+    LE_TotalHosts->setText(QString::number(Figures.AddressesPerSubnet));
+    LE_Hosts->setText(UsableCountText(Figures.AddressesPerSubnet));
+}
+
+void SubnetingPanel::IPAddressChange() {
+    Button_GetSubnets->setEnabled(IPAddress->value() != 0 && SMAddress->value() != 0);
+}
+
+void SubnetingPanel::SMAddressChange() {
+    IPAddressChange();
+}
+
+void SubnetingPanel::Button_GetSubnetsClick() {
+    LV_Subnets->ClearRows();
+    SubnetListing listing = ListSubnets(IPAddress->value(), Figures);
+    if (listing.Refused) {
+        Button_SaveSubnets->setEnabled(false);
+        Desktop().ShowWarning(window(), TooManySubnetsText());
+        return;
+    }
+    LV_Subnets->SetRows(std::move(listing.Rows));
+    Button_SaveSubnets->setEnabled(true);
+}
+
+// The report holds the last listing's rows; its default name the address typed now.
+void SubnetingPanel::Button_SaveSubnetsClick() {
+    if (!SaveReport)
+        return;
+    SaveReport(QStringLiteral("Save Subnets..."),
+               QStringLiteral("subnetting_") + IPAddress->text() + QStringLiteral(".txt"),
+               SubnetReportLines(LV_Subnets->Rows()));
+}

@@ -1,0 +1,74 @@
+// The octet conversions and joined lines of the binary/decimal and AND calculators: logic only.
+#include "calculators/octet_calculations.h"
+#include "platform/errors.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string Str(const QString& text) {
+    return text.toStdString();
+}
+
+std::string ErrorOf(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const ConversionError& error) {
+        return Str(error.message());
+    }
+    return "no error";
+}
+
+} // namespace
+
+TEST(OctetConversions, TextsOfTheEditsBecomeTheirFigures) {
+    struct Case {
+        std::function<QString()> run;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {[] { return BinaryTextToDecimal("101"); }, "5"},
+        {[] { return BinaryTextToDecimal("00000101"); }, "5"},
+        {[] { return BinaryTextToDecimal("11111111"); }, "255"},
+        {[] { return BinaryTextToDecimal("0"); }, "0"},
+        {[] { return BinaryTextToDecimal("1011"); }, "11"},
+        {[] { return DecimalTextToBinary("5"); }, "00000101"},
+        {[] { return DecimalTextToBinary("+5"); }, "00000101"},
+        {[] { return DecimalTextToBinary("-5"); }, "00000000"},
+        {[] { return DecimalTextToBinary("255"); }, "11111111"},
+        {[] { return DecimalTextToBinary("300"); }, "100101100"},
+        {[] { return AndOctetTexts("172", "240"); }, "160"},
+        {[] { return AndOctetTexts("172", "255"); }, "172"},
+        {[] { return AndOctetTexts("172", "0"); }, "0"},
+        {[] { return AndOctetTexts("300", "255"); }, "150"},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(Str(cases[i].run()), cases[i].expected) << "case " << i;
+}
+
+TEST(OctetConversions, LoneSignsAndSignsBetweenDigitsAreNoNumbers) {
+    EXPECT_EQ(ErrorOf([] { BinaryTextToDecimal(""); }), "'' is not a valid integer value");
+    EXPECT_EQ(ErrorOf([] { DecimalTextToBinary("-"); }), "'-' is not a valid integer value");
+    EXPECT_EQ(ErrorOf([] { DecimalTextToBinary("+"); }), "'+' is not a valid integer value");
+    EXPECT_EQ(ErrorOf([] { DecimalTextToBinary("1-2"); }), "'1-2' is not a valid integer value");
+    // The mask is read first.
+    EXPECT_EQ(ErrorOf([] { AndOctetTexts("-", "+"); }), "'+' is not a valid integer value");
+    EXPECT_EQ(ErrorOf([] { AndOctetTexts("-", "255"); }), "'-' is not a valid integer value");
+}
+
+TEST(OctetLines, JoinedLinesKeepTheirExactBlanks) {
+    EXPECT_EQ(Str(Bin2DecLine("5", "0", "0", "0")), "      5.0.0.0");
+    EXPECT_EQ(Str(Dec2BinLine("00000101", "0", "0", "0")), "      00000101 . 0 . 0 . 0");
+    EXPECT_EQ(Str(Bin2DecLine("", "", "", "")), "      ...");
+    const QString bits = BitLine("10101100", "00010000", "00000101", "00001001");
+    EXPECT_EQ(Str(bits), "      10101100      .     00010000       .       00000101      .      "
+                         "00001001");
+    EXPECT_EQ(bits.size(), 78);
+    // Octets not computed yet are empty texts between the separators.
+    const auto blanks = [](int n) { return std::string(size_t(n), ' '); };
+    EXPECT_EQ(Str(BitLine("10101100", "", "", "")), blanks(6) + "10101100" + blanks(6) + "." +
+                                                        blanks(5 + 7) + "." + blanks(7 + 6) + "." +
+                                                        blanks(6));
+    EXPECT_EQ(BitLine("100101100", "0", "", "").size(), 6 + 9 + 12 + 1 + 15 + 13);
+}
