@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -16,20 +17,47 @@
 
 MarqueeLine::MarqueeLine(const QString& text, QWidget* parent)
     : QWidget(parent), text_(text), timer_(new QTimer(this)) {
+    // It paints its own background, so a step can move what is on the screen.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     timer_->setInterval(30);
     connect(timer_, &QTimer::timeout, this, &MarqueeLine::Step);
+}
+
+int MarqueeLine::interval() const {
+    return timer_->interval();
+}
+
+bool MarqueeLine::isActive() const {
+    return timer_->isActive();
+}
+
+// Show and hide events also come when the box is minimised and restored.
+void MarqueeLine::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
     timer_->start();
+}
+
+void MarqueeLine::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    timer_->stop();
 }
 
 void MarqueeLine::Step() {
     x_ -= 2;
-    if (x_ < -fontMetrics().horizontalAdvance(text_))
+    if (x_ < -fontMetrics().horizontalAdvance(text_)) {
         x_ = width();
-    update();
+        if (isVisible())
+            update();
+        return;
+    }
+    if (isVisible())
+        scroll(-2, 0);
 }
 
-void MarqueeLine::paintEvent(QPaintEvent*) {
+void MarqueeLine::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    painter.fillRect(event->rect(), palette().color(QPalette::Window));
+    painter.setClipRect(event->rect());
     painter.setPen(WindowColours::Strip());
     painter.drawText(QRect(x_, 0, width() * 2, height()), Qt::AlignVCenter | Qt::AlignLeft, text_);
 }

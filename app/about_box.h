@@ -9,16 +9,24 @@ class QLabel;
 class QPushButton;
 class QTimer;
 
-// One line of text moving from right to left in steps of 2 pixels, on its own timer.
+// One line of text moving from right to left in steps of 2 pixels, on its own timer. The
+// timer runs only while the line is on the screen; a step moves the pixels already drawn and
+// paints only the strip that comes in at the right.
 class MarqueeLine : public QWidget {
     Q_OBJECT
 public:
     MarqueeLine(const QString& text, QWidget* parent);
     QString text() const { return text_; }
+    // Where the text begins, in pixels from the left edge.
+    int position() const { return x_; }
+    int interval() const;
+    bool isActive() const;
     void Step();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QString text_;

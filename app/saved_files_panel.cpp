@@ -39,8 +39,13 @@ void SavedFilesPanel::AddRow(const SavedFileEntry& entry) {
 }
 
 void SavedFilesPanel::LoadFilesRegister(const QString& path) {
-    for (const SavedFileEntry& entry : LoadFilesRegisterFile(path))
-        AddRow(entry);
+    const QVector<SavedFileEntry> entries = LoadFilesRegisterFile(path);
+    QList<QStringList> rows;
+    rows.reserve(entries.size());
+    for (const SavedFileEntry& entry : entries)
+        rows.append({entry.number, entry.path, entry.dateText});
+    // One insertion for the whole register, however long it has grown.
+    LV_FilesSaved->AddRows(rows);
 }
 
 void SavedFilesPanel::SaveFilesRegister(const QString& path) const {

@@ -30,13 +30,15 @@ CheckedListView::CheckedListView(const QStringList& columns, bool checkBoxes, QW
                     if (index.column() == 0)
                         Q_EMIT RowSelected(index.row(), true);
             });
+    // The item's model index knows its row at once; indexOfTopLevelItem would search the
+    // whole list for every check, which makes Check All grow with the square of the rows.
     connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
         if (column == 0 && checkBoxes_)
-            Q_EMIT RowCheckChanged(indexOfTopLevelItem(item));
+            Q_EMIT RowCheckChanged(indexFromItem(item).row());
     });
 }
 
-int CheckedListView::AddRow(const QStringList& cells, bool checked) {
+QTreeWidgetItem* CheckedListView::NewItem(const QStringList& cells, bool checked) const {
     auto* item = new QTreeWidgetItem();
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable |
                    (checkBoxes_ ? Qt::ItemIsUserCheckable : Qt::NoItemFlags));
@@ -44,8 +46,22 @@ int CheckedListView::AddRow(const QStringList& cells, bool checked) {
         item->setText(c, cells.at(c));
     if (checkBoxes_)
         item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
-    addTopLevelItem(item);
+    return item;
+}
+
+int CheckedListView::AddRow(const QStringList& cells, bool checked) {
+    addTopLevelItem(NewItem(cells, checked));
     return topLevelItemCount() - 1;
+}
+
+void CheckedListView::AddRows(const QList<QStringList>& rows, bool checked) {
+    if (rows.isEmpty())
+        return;
+    QList<QTreeWidgetItem*> items;
+    items.reserve(rows.size());
+    for (const QStringList& cells : rows)
+        items.append(NewItem(cells, checked));
+    addTopLevelItems(items);
 }
 
 QStringList CheckedListView::RowCells(int row) const {
@@ -78,7 +94,7 @@ void CheckedListView::ClearRows() {
 
 int CheckedListView::SelectedRow() const {
     const QList<QTreeWidgetItem*> items = selectedItems();
-    return items.isEmpty() ? -1 : indexOfTopLevelItem(items.constFirst());
+    return items.isEmpty() ? -1 : indexFromItem(items.constFirst()).row();
 }
 
 void CheckedListView::SelectRow(int row) {

@@ -14,6 +14,9 @@ public:
     int RowCount() const { return topLevelItemCount(); }
     // Appends a row; returns its index.
     int AddRow(const QStringList& cells, bool checked = false);
+    // Appends the rows in one insertion, all checked or all unchecked: the list reports one
+    // insertion of many rows instead of one per row.
+    void AddRows(const QList<QStringList>& rows, bool checked = false);
     QStringList RowCells(int row) const;
     bool IsChecked(int row) const;
     void SetChecked(int row, bool checked);
@@ -34,5 +37,7 @@ Q_SIGNALS:
     void RowCheckChanged(int row);
 
 private:
+    QTreeWidgetItem* NewItem(const QStringList& cells, bool checked) const;
+
     bool checkBoxes_;
 };

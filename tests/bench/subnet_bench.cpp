@@ -19,18 +19,6 @@ namespace {
 
 constexpr int kSubnets = 16384;
 
-// The widgets need an application; the benchmark program's own entry makes none.
-void EnsureApplication() {
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "noska_bench";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
-
 void BM_ListSubnetsClassA22(benchmark::State& state) {
     const SubnetFigures figures = FiguresFor(QStringLiteral("A"), 22);
     const quint32 address = DottedValue(QStringLiteral("10.0.0.0"));
@@ -60,7 +48,6 @@ void Fill(QTreeView* list) {
 }
 
 void BM_GetSubnetsUntilFilled(benchmark::State& state) {
-    EnsureApplication();
     PrefixLength prefix;
     auto panel = std::make_unique<SubnetingPanel>(prefix, nullptr);
     panel->resize(684, 400);
@@ -79,7 +66,6 @@ void BM_GetSubnetsUntilFilled(benchmark::State& state) {
 }
 
 void BM_SubnetFillFloor(benchmark::State& state) {
-    EnsureApplication();
     auto list = std::make_unique<QTreeView>();
     QStringListModel empty;
     list->setModel(&empty);

@@ -34,7 +34,9 @@ TEST_F(RoutingProtocols, ShowingTheTabRebuildsTheAdvertiseListFromTheCheckedInte
     EXPECT_EQ(rp()->CB_OSPF_Interfaces->currentText(), " l0");
     EXPECT_EQ(rp()->LE_RID->text(), "1.1.1.1");
 
-    // Check marks go, and the pick is kept while the choice shows its first item again.
+    // Check marks go, and the pick is kept while the choice shows its first item again. The
+    // interface choice is on the screen with OSPF only.
+    Pick(rp()->CB_RPs, " OSPF");
     Pick(rp()->CB_OSPF_Interfaces, " s0");
     EXPECT_EQ(rp()->OSPFInterface, "s0");
     CheckRow(rp()->LV_RP_Interfaces, 1);

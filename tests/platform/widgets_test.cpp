@@ -95,6 +95,12 @@ TEST(ScrollingText, MovesOneStepAtATimeAndStartsAgain) {
     ScrollingText text;
     text.resize(200, 40);
     EXPECT_EQ(text.interval(), 15);
+    EXPECT_FALSE(text.isActive()) << "a hidden panel stands still";
+    text.show();
+    EXPECT_TRUE(text.isActive());
+    text.setActive(false);
+    EXPECT_FALSE(text.isActive());
+    text.setActive(true);
     EXPECT_TRUE(text.isActive());
     text.setLines({"enable", "configure terminal"});
     text.Step();

@@ -2,6 +2,7 @@
 
 #include "platform/checked_list_view.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -75,10 +76,26 @@ void AppFixture::Click(QWidget* widget) {
 }
 
 void AppFixture::Pick(QComboBox* combo, const QString& text) {
+    const std::string name = combo->objectName().toStdString();
     const int index = combo->findText(text);
-    ASSERT_GE(index, 0) << "no item " << text.toStdString();
-    combo->setCurrentIndex(index);
-    Q_EMIT combo->activated(index);
+    ASSERT_GE(index, 0) << name << ": no item " << text.toStdString();
+    ASSERT_TRUE(combo->isVisible()) << name << " is not on the screen";
+    ASSERT_TRUE(combo->isEnabled()) << name << " is disabled";
+    // Open the list as a click on the combo does, then click the item in it.
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    ASSERT_TRUE(view->isVisible()) << name << ": the list did not open";
+    const QModelIndex item =
+        combo->model()->index(index, combo->modelColumn(), combo->rootModelIndex());
+    view->scrollTo(item);
+    // The part of the item the list shows (items may be laid out wider than the list).
+    const QRect shown = view->visualRect(item).intersected(view->viewport()->rect());
+    ASSERT_FALSE(shown.isEmpty()) << name << ": item " << index << " is not in the list";
+    const QPoint at = shown.center();
+    QTest::mouseMove(view->viewport(), at);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    ASSERT_FALSE(view->isVisible()) << name << ": the list stayed open";
+    ASSERT_EQ(combo->currentIndex(), index) << name;
 }
 
 void AppFixture::Type(QWidget* widget, const QString& text) {

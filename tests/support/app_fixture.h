@@ -40,7 +40,8 @@ protected:
 
     // Clicks a widget in its middle through Qt's input events.
     static void Click(QWidget* widget);
-    // Picks the item of a drop-down list that reads text, as the user does (activated).
+    // Picks the item of a drop-down list that reads text as the user does: opens the list and
+    // clicks the item. The combo must be on the screen and enabled.
     static void Pick(class QComboBox* combo, const QString& text);
     // Types text into the focused part of a widget.
     static void Type(QWidget* widget, const QString& text);

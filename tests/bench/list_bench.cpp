@@ -1,0 +1,149 @@
+// Checked lists with many rows: Check All / Uncheck All on an editor list beside the floor of
+// setting as many check states in a plain item model, and the rebuilds of a list (one row at a
+// time, in one batch, and the saved-files register loaded from its file). The lists are shown
+// on the offscreen platform, as a user would see them.
+#include "app/saved_files_panel.h"
+#include "devices/checked_list.h"
+#include "platform/checked_list_view.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QList<QStringList> Rows(int count) {
+    QList<QStringList> rows;
+    rows.reserve(count);
+    for (int i = 0; i < count; ++i)
+        rows.append({QStringLiteral("f0/%1").arg(i),
+                     QStringLiteral("10.%1.%2.0").arg(i / 256 % 256).arg(i % 256),
+                     QStringLiteral("10.0.0.1"), QStringLiteral("255.255.255.0")});
+    return rows;
+}
+
+void FillList(CheckedListView& list, int count) {
+    for (const QStringList& row : Rows(count))
+        list.AddRow(row);
+}
+
+void BM_CheckAll(benchmark::State& state) {
+    CheckedList list(QStringLiteral("LV_RP_Interfaces"), {"Int", "Network", "IP", "SM"});
+    list.resize(560, 300);
+    FillList(list, int(state.range(0)));
+    list.show();
+    int changes = 0;
+    QObject::connect(&list, &CheckedList::Changed, &list, [&changes] { ++changes; });
+    for (auto _ : state) {
+        state.PauseTiming();
+        list.UncheckAll();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        list.CheckAll();
+    }
+    benchmark::DoNotOptimize(changes);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_UncheckAll(benchmark::State& state) {
+    CheckedList list(QStringLiteral("LV_RP_Interfaces"), {"Int", "Network", "IP", "SM"});
+    list.resize(560, 300);
+    FillList(list, int(state.range(0)));
+    list.show();
+    for (auto _ : state) {
+        state.PauseTiming();
+        list.CheckAll();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        list.UncheckAll();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The floor: as many check states set in a plain model that no view shows.
+void BM_PlainModelCheckStates(benchmark::State& state) {
+    const int count = int(state.range(0));
+    QStandardItemModel model(count, 1);
+    for (int r = 0; r < count; ++r) {
+        auto* item = new QStandardItem(QStringLiteral("f0/%1").arg(r));
+        item->setCheckable(true);
+        item->setCheckState(Qt::Unchecked);
+        model.setItem(r, 0, item);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int r = 0; r < count; ++r)
+            model.item(r)->setCheckState(Qt::Unchecked);
+        state.ResumeTiming();
+        for (int r = 0; r < count; ++r)
+            model.item(r)->setCheckState(Qt::Checked);
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+
+// A rebuild as the advertise list does it today: cleared, then one row at a time.
+void BM_RebuildRowByRow(benchmark::State& state) {
+    const QList<QStringList> rows = Rows(int(state.range(0)));
+    CheckedList list(QStringLiteral("LV_RP_Interfaces"), {"Int", "Network", "IP", "SM"});
+    list.resize(560, 300);
+    list.show();
+    for (auto _ : state) {
+        list.ClearRows();
+        for (const QStringList& row : rows)
+            list.AddRow(row);
+        QApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The same rebuild in one batch.
+void BM_RebuildInOneBatch(benchmark::State& state) {
+    const QList<QStringList> rows = Rows(int(state.range(0)));
+    CheckedList list(QStringLiteral("LV_RP_Interfaces"), {"Int", "Network", "IP", "SM"});
+    list.resize(560, 300);
+    list.show();
+    for (auto _ : state) {
+        list.ClearRows();
+        list.AddRows(rows);
+        QApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The saved-files register read from its file into the shown list.
+void BM_LoadSavedFiles(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("files_saved.ini"));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            state.SkipWithError("cannot write the register");
+        for (int k = 1; k <= state.range(0); ++k)
+            file.write("/home/user/configs/router" + QByteArray::number(k) +
+                       ".txt|14:05:09 March 7 2007\r\n");
+    }
+    QWidget window;
+    window.resize(684, 400);
+    SavedFilesPanel panel(&window);
+    window.show();
+    for (auto _ : state) {
+        state.PauseTiming();
+        panel.LV_FilesSaved->ClearRows();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        panel.LoadFilesRegister(path);
+        QApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+} // namespace
+
+BENCHMARK(BM_CheckAll)->Arg(1000)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UncheckAll)->Arg(40000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainModelCheckStates)->Arg(40000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RebuildRowByRow)->Arg(40000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RebuildInOneBatch)->Arg(40000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadSavedFiles)->Arg(40000)->Unit(benchmark::kMillisecond);
