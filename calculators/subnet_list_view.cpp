@@ -2,6 +2,8 @@
 
 #include "calculators/subnet_list_model.h"
 
+#include "platform/grid_lines.h"
+
 #include <QHeaderView>
 
 SubnetListView::SubnetListView(QWidget* parent)
@@ -24,9 +26,7 @@ SubnetListView::SubnetListView(QWidget* parent)
     setColumnWidth(1, 150);
     setColumnWidth(2, 280);
     setColumnWidth(3, 150);
-    // Grid lines between cells and rows.
-    setStyleSheet(QStringLiteral(
-        "QTreeView::item { border-right: 1px solid #d4d4d4; border-bottom: 1px solid #d4d4d4; }"));
+    ShowGridLines(this);
 }
 
 void SubnetListView::SetRows(std::vector<SubnetRow> rows) {

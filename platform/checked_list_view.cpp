@@ -1,5 +1,7 @@
 #include "platform/checked_list_view.h"
 
+#include "platform/grid_lines.h"
+
 #include <QHeaderView>
 
 CheckedListView::CheckedListView(const QStringList& columns, bool checkBoxes, QWidget* parent)
@@ -17,9 +19,7 @@ CheckedListView::CheckedListView(const QStringList& columns, bool checkBoxes, QW
     header()->setSectionsClickable(false);
     header()->setSectionsMovable(false);
     header()->setStretchLastSection(true);
-    // Grid lines between cells and rows.
-    setStyleSheet(QStringLiteral(
-        "QTreeView::item { border-right: 1px solid #d4d4d4; border-bottom: 1px solid #d4d4d4; }"));
+    ShowGridLines(this);
 
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection& selected, const QItemSelection& deselected) {
