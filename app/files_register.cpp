@@ -171,7 +171,8 @@ QVector<SavedFileEntry> LoadFilesRegisterFile(const QString& path) {
 }
 
 void SaveFilesRegisterFile(const QString& path, const QVector<SavedFileEntry>& entries) {
-    WriteFileBytes(path, FilesRegisterBytes(entries));
+    // Written whole or not at all, even where its folder takes no new file.
+    WriteFileBytes(path, FilesRegisterBytes(entries), InPlace::Never);
 }
 
 void RemoveStaleRegisterTemporaries(const QString& path, const QDateTime& now) {

@@ -84,11 +84,11 @@ QByteArray EncodeLines(const QStringList& lines) {
     return bytes;
 }
 
-void WriteFileBytes(const QString& path, const QByteArray& bytes) {
+void WriteFileBytes(const QString& path, const QByteArray& bytes, InPlace inPlace) {
     RefuseIrregular(path);
     QSaveFile file(path);
     // A writable file in a folder that takes no new file is written in place.
-    file.setDirectWriteFallback(true);
+    file.setDirectWriteFallback(inPlace == InPlace::Allowed);
     if (!file.open(QIODevice::WriteOnly))
         throw CannotCreate(path, file.errorString());
     const QString reason = WriteChecked(file, bytes);

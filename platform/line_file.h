@@ -6,9 +6,9 @@
 // the reason.
 //
 // A file that is replaced is written to a temporary file beside it that is renamed over it; only
-// where its folder takes no new file is it written in place (the file then may be incomplete
-// after a failure). A name that stands for something other than a regular file (a folder,
-// device, pipe or socket, or a link to one) is refused before anything is written.
+// where its folder takes no new file may it be written in place (InPlace; the file then may be
+// incomplete after a failure). A name that stands for something other than a regular file (a
+// folder, device, pipe or socket, or a link to one) is refused before anything is written.
 
 #include <QByteArray>
 #include <QString>
@@ -17,10 +17,15 @@
 
 class QFileDevice;
 
+// Whether a file whose folder takes no new file may be written in place. The files the user
+// names may; the program's own register may not: it is replaced whole or not at all.
+enum class InPlace { Allowed, Never };
+
 // Replaces the file at path by lines. Throws FileError.
 void WriteLinesFile(const QString& path, const QStringList& lines);
 // Replaces the file at path by bytes. Throws FileError.
-void WriteFileBytes(const QString& path, const QByteArray& bytes);
+void WriteFileBytes(const QString& path, const QByteArray& bytes,
+                    InPlace inPlace = InPlace::Allowed);
 // Creates path anew with lines: an existing file or link of that name is never written through
 // or replaced. Throws FileError, saying so when the name is taken.
 void CreateLinesFile(const QString& path, const QStringList& lines);
