@@ -1,12 +1,18 @@
 #pragma once
 // The file format of the saved-files register "files_saved.ini": one line per row, the path,
-// "|" and the date text, each line ending in CR LF, in the locale's encoding. Despite its name
-// it is no INI file. Loading numbers the rows by their line position; saving drops the numbers
-// and replaces the file through a temporary one, so a failed save keeps the old register.
+// "|" and the date text, each line ending in CR LF. Despite its name it is no INI file. Loading
+// numbers the rows by their line position; saving drops the numbers and replaces the file
+// through a temporary one, so a failed save keeps the old register.
+//
+// Lines are UTF-8; a line that is not (older registers were kept in the 8-bit code page) is
+// read in Latin-1 and written back in it, byte for byte. The register keeps every row it can
+// hold: a file name with "|" or a line break it cannot, so such a name is refused before its
+// file is saved (FilesRegisterRefusal).
 
 #include "app/saved_file_entry.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -14,9 +20,15 @@
 // The register's file name inside the program's folder.
 QString FilesRegisterFileName();
 
-// The rows of a register file's bytes. Lines end in CR LF or LF; a final line end begins no
-// further line, but an extra one at the very end adds an empty line. The first "|" splits path
-// from date text, a line without one is all date text, and an empty date text reads "N/A".
+// A register larger than this, or with a line longer than this, is not loaded: it is no list of
+// saved files, and reading it would stall the program.
+constexpr qint64 kFilesRegisterMaxBytes = 64 * 1024 * 1024;
+constexpr qsizetype kFilesRegisterMaxLine = 64 * 1024;
+
+// The rows of a register file's bytes. CR LF, LF and CR alone all end a line; a final line end
+// begins no further line, but an extra one at the very end adds an empty line. A byte-order
+// mark at the start is skipped. The first "|" splits path from date text, a line without one is
+// all date text, and an empty date text reads "N/A".
 QVector<SavedFileEntry> ParseFilesRegister(const QByteArray& bytes);
 
 // The number of the line-th row (from 1) of a register of lineCount rows: two digits at least
@@ -28,11 +40,23 @@ QString NextSavedFileNumber(int count);
 
 // The file lines of the rows: path + "|" + date text.
 QStringList FilesRegisterLines(const QVector<SavedFileEntry>& entries);
+// The file's bytes: every line followed by CR LF, in UTF-8, or in Latin-1 for a row read so.
+QByteArray FilesRegisterBytes(const QVector<SavedFileEntry>& entries);
+
+// Why the register cannot hold a row for a file of that path (it holds "|" or a line break),
+// naming the character; empty when it can.
+QString FilesRegisterRefusal(const QString& path);
 
 // The rows of the register file at path; none when there is no such file. Throws FileError
-// naming the file and the reason when it exists but cannot be read.
+// naming the file and the reason when it exists but cannot be read, is no regular file, or is
+// larger than the limits above.
 QVector<SavedFileEntry> LoadFilesRegisterFile(const QString& path);
 
 // Writes the rows to path (0 bytes for no rows). Throws FileError naming the file and the
 // reason; the file then keeps its former content.
 void SaveFilesRegisterFile(const QString& path, const QVector<SavedFileEntry>& entries);
+
+// Removes the temporary registers that an interrupted save left beside the register at path
+// (its name followed by "." and six letters or digits), those unchanged for a minute before now;
+// a younger one may belong to a copy of the program saving at this moment.
+void RemoveStaleRegisterTemporaries(const QString& path, const QDateTime& now);

@@ -3,6 +3,8 @@
 #include "app/about_box.h"
 #include "app/form1.h"
 #include "app/preview_form.h"
+#include "platform/guard.h"
+#include "platform/termination_signals.h"
 
 #include <QApplication>
 #include <QDir>
@@ -61,6 +63,10 @@ int ProgramMain(int argc, char** argv) {
     CreateWindows();
     // Closing the main window ends the program, whatever other window is shown.
     QObject::connect(Form1, &TForm1::Closed, &app, &QApplication::quit);
+    // SIGTERM and SIGHUP ask for the close as Ctrl+Q does, so the register is written.
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::Received, Form1,
+                     Guard(Form1, &TForm1::xButtonClick));
     Form1->show();
     const int rc = QApplication::exec();
     DestroyWindows();

@@ -9,4 +9,7 @@ struct SavedFileEntry {
     QString number;
     QString path;
     QString dateText;
+    // Read from a line that was no UTF-8 (the 8-bit code page of older registers): written back
+    // in Latin-1, so its bytes stay as they were.
+    bool latin1 = false;
 };

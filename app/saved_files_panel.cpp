@@ -34,18 +34,31 @@ SavedFilesPanel::SavedFilesPanel(QWidget* parent) : QWidget(parent) {
             GuardFn(this, [this] { LV_FilesSavedDblClick(); }));
 }
 
+namespace {
+
+// The row's cells cannot tell how its line was encoded; the row carries it along.
+constexpr int kLatin1Role = Qt::UserRole + 1;
+
+} // namespace
+
 void SavedFilesPanel::AddRow(const SavedFileEntry& entry) {
-    LV_FilesSaved->AddRow({entry.number, entry.path, entry.dateText});
+    const int row = LV_FilesSaved->AddRow({entry.number, entry.path, entry.dateText});
+    LV_FilesSaved->topLevelItem(row)->setData(0, kLatin1Role, entry.latin1);
 }
 
 void SavedFilesPanel::LoadFilesRegister(const QString& path) {
+    RemoveStaleRegisterTemporaries(path, QDateTime::currentDateTime());
     const QVector<SavedFileEntry> entries = LoadFilesRegisterFile(path);
     QList<QStringList> rows;
     rows.reserve(entries.size());
     for (const SavedFileEntry& entry : entries)
         rows.append({entry.number, entry.path, entry.dateText});
     // One insertion for the whole register, however long it has grown.
+    const int first = LV_FilesSaved->RowCount();
     LV_FilesSaved->AddRows(rows);
+    for (int k = 0; k < entries.size(); ++k)
+        if (entries[k].latin1)
+            LV_FilesSaved->topLevelItem(first + k)->setData(0, kLatin1Role, true);
 }
 
 void SavedFilesPanel::SaveFilesRegister(const QString& path) const {
@@ -56,6 +69,10 @@ int SavedFilesPanel::SavedFilesCount() const {
     return LV_FilesSaved->RowCount();
 }
 
+QString SavedFilesPanel::RefusalOf(const QString& path) const {
+    return FilesRegisterRefusal(path);
+}
+
 void SavedFilesPanel::AddSavedFile(int count, const QString& path, const QString& dateText) {
     AddRow({NextSavedFileNumber(count), path, dateText});
 }
@@ -64,7 +81,8 @@ QVector<SavedFileEntry> SavedFilesPanel::Entries() const {
     QVector<SavedFileEntry> entries;
     for (int row = 0; row < LV_FilesSaved->RowCount(); ++row) {
         const QStringList cells = LV_FilesSaved->RowCells(row);
-        entries.append({cells.value(0), cells.value(1), cells.value(2)});
+        const bool latin1 = LV_FilesSaved->topLevelItem(row)->data(0, kLatin1Role).toBool();
+        entries.append({cells.value(0), cells.value(1), cells.value(2), latin1});
     }
     return entries;
 }

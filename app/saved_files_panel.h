@@ -20,13 +20,15 @@ class SavedFilesPanel : public QWidget, public SavedFilesList {
 public:
     explicit SavedFilesPanel(QWidget* parent);
 
-    // Appends the rows of the register file at path; none when there is no such file. Throws
-    // FileError naming the file and the reason when it cannot be read.
+    // Removes the temporary registers an interrupted close left beside path, then appends the
+    // rows of the register file at path; none when there is no such file. Throws FileError
+    // naming the file and the reason when it cannot be read or is too large to be a register.
     void LoadFilesRegister(const QString& path);
     // Replaces the register file at path by the rows. Throws FileError naming the file and
     // the reason when it cannot be written; the file then keeps its former content.
     void SaveFilesRegister(const QString& path) const;
     int SavedFilesCount() const override;
+    QString RefusalOf(const QString& path) const override;
     // The row of a file saved by a command that began while the register held count rows.
     void AddSavedFile(int count, const QString& path, const QString& dateText) override;
     QVector<SavedFileEntry> Entries() const;

@@ -2,11 +2,18 @@
 
 #include "calculators/address_arithmetic.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QValidator>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -26,6 +33,23 @@ public:
     }
 };
 
+// The first dotted address in text, each octet cut to 255; none when text holds no address.
+std::optional<std::array<int, 4>> DottedAddressIn(const QString& text) {
+    static const QRegularExpression dotted(
+        QStringLiteral("(?<![0-9])([0-9]+)\\.([0-9]+)\\.([0-9]+)\\.([0-9]+)"));
+    const QRegularExpressionMatch match = dotted.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    std::array<int, 4> octets{};
+    for (int i = 0; i < 4; ++i) {
+        // Digits too many for any number are far above 255 too.
+        bool ok = false;
+        const qulonglong number = match.captured(i + 1).toULongLong(&ok);
+        octets[i] = ok && number <= 255 ? int(number) : 255;
+    }
+    return octets;
+}
+
 } // namespace
 
 IPAddressEdit::IPAddressEdit(QWidget* parent) : QWidget(parent) {
@@ -44,6 +68,10 @@ IPAddressEdit::IPAddressEdit(QWidget* parent) : QWidget(parent) {
         field->setValidator(new OctetValidator(field));
         field->setText(QStringLiteral("0"));
         field->installEventFilter(this);
+        // The menu's Paste takes a whole address too.
+        field->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(field, &QWidget::customContextMenuRequested, this,
+                [this, i](const QPoint& at) { ShowFieldMenu(i, at); });
         connect(field, &QLineEdit::textChanged, this, [this] { Q_EMIT Changed(); });
         connect(field, &QLineEdit::textEdited, this, [this, i](const QString& text) {
             if (text.size() == 3 && i < 3) {
@@ -90,7 +118,32 @@ void IPAddressEdit::setOctets(const std::array<int, 4>& octets) {
         setOctet(i, octets[i]);
 }
 
-// A "." moves on to the next octet; Backspace in an empty field moves back.
+bool IPAddressEdit::PasteAddress() {
+    const std::optional<std::array<int, 4>> octets =
+        DottedAddressIn(QGuiApplication::clipboard()->text());
+    if (!octets)
+        return false;
+    setOctets(*octets);
+    return true;
+}
+
+void IPAddressEdit::ShowFieldMenu(int index, const QPoint& at) {
+    QLineEdit* field = fields_[index];
+    std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() != QLatin1String("edit-paste"))
+            continue;
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(action, &QAction::triggered, field, [this, field] {
+            if (!PasteAddress())
+                field->paste();
+        });
+    }
+    menu->exec(field->mapToGlobal(at));
+}
+
+// A "." moves on to the next octet; Backspace in an empty field moves back; a pasted dotted
+// address fills all four octets, while other pasted text goes to the field as it would.
 bool IPAddressEdit::eventFilter(QObject* watched, QEvent* event) {
     // A click or a move of the focus ends the step a full octet made.
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::FocusOut)
@@ -103,6 +156,8 @@ bool IPAddressEdit::eventFilter(QObject* watched, QEvent* event) {
             continue;
         const bool advanced = justAdvanced_;
         justAdvanced_ = false;
+        if (key->matches(QKeySequence::Paste) && PasteAddress())
+            return true;
         // The dot after a full octet that already moved on is the same step.
         if (key->text() == QLatin1String(".") && advanced)
             return true;

@@ -1,7 +1,9 @@
 #pragma once
 // An IP address edit: four octet fields, each 0 to 255. Its text is the dotted address (an empty
 // field counts as 0), its value the 32-bit address. Every change of an octet, typed or set from
-// code, raises Changed.
+// code, raises Changed. A dotted address pasted into any octet (Ctrl+V or the field's menu)
+// fills all four, each cut to 255; pasted text without an address is left to the field, whose
+// check takes only an octet's digits.
 
 #include <QWidget>
 #include <array>
@@ -31,6 +33,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Fills the octets from a dotted address on the clipboard; false when it holds none.
+    bool PasteAddress();
+    void ShowFieldMenu(int index, const QPoint& at);
+
     std::array<QLineEdit*, 4> fields_{};
     bool justAdvanced_ = false;
 };

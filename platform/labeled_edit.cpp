@@ -1,5 +1,7 @@
 #include "platform/labeled_edit.h"
 
+#include "platform/single_line_validator.h"
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,6 +19,8 @@ LabeledEdit::LabeledEdit(const QString& caption, QWidget* parent, int labelWidth
     layout->addWidget(label_);
     layout->addWidget(edit_, 1);
     setFocusProxy(edit_);
+    // Its text goes into one script line.
+    KeepSingleLine(edit_);
     connect(edit_, &QLineEdit::textChanged, this, &LabeledEdit::TextChanged);
 }
 

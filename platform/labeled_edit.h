@@ -1,6 +1,8 @@
 #pragma once
 // A one-line edit with its caption label on the left. Its text change is raised whenever the
-// text changes, typed or set from code; a click on the label raises LabelClicked.
+// text changes, typed or set from code; a click on the label raises LabelClicked. Its text is
+// always one line (SingleLineText): a pasted line break becomes a blank. A validator of its own
+// goes in through KeepSingleLine after setValidator (platform/single_line_validator.h).
 
 #include <QWidget>
 

@@ -1,6 +1,7 @@
 #include "platform/save_sequence.h"
 
 #include "platform/desktop_services.h"
+#include "platform/errors.h"
 #include "platform/line_file.h"
 #include "platform/saved_files_list.h"
 #include "platform/time_stamp.h"
@@ -18,6 +19,9 @@ bool SaveSequence::Save(QWidget* owner, const QString& title,
     if (!dialog_.Execute(owner))
         return false;
     const QString path = dialog_.FileName;
+    // A name the register cannot keep is refused before anything is written.
+    if (const QString refusal = savedFiles_.RefusalOf(path); !refusal.isEmpty())
+        throw FileError(refusal);
     WriteLinesFile(path, lines);
     savedFiles_.AddSavedFile(count, path, dateText);
     Desktop().OpenWithDesktop(path);

@@ -3,8 +3,9 @@
 // (its folder and title set, the name it last held offered unless a default name is given), the
 // register number and date text taken before the dialog opens, the file written, its register
 // row added and the file opened with the desktop's program. A cancel writes, registers and
-// opens nothing; a file that cannot be written raises FileError before anything is registered
-// or opened. The script save and the subnetting report both use it.
+// opens nothing; a name the register cannot hold (a "|" or a line break in it), a name that
+// stands for no regular file and a file that cannot be written raise FileError before anything
+// is registered or opened. The script save and the subnetting report both use it.
 
 #include "platform/save_dialog.h"
 

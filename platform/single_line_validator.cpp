@@ -1,24 +1,29 @@
 #include "platform/single_line_validator.h"
 
-#include "platform/typed_line.h"
+#include "platform/single_line_text.h"
 
 #include <QLineEdit>
 
-SingleLineValidator* SingleLineValidator::Install(QLineEdit* edit, int maxTyped) {
-    auto* validator = new SingleLineValidator(edit, maxTyped);
-    edit->setValidator(validator);
-    return validator;
-}
-
-SingleLineValidator::SingleLineValidator(QLineEdit* edit, int maxTyped)
-    : QValidator(edit), accepted_(edit->text()), maxTyped_(maxTyped) {
-    connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { accepted_ = text; });
-}
+SingleLineValidator::SingleLineValidator(const QValidator* inner, QObject* parent)
+    : QValidator(parent), inner_(inner) {}
 
 QValidator::State SingleLineValidator::validate(QString& input, int& pos) const {
-    if (const auto kept = KeptTypedLine(accepted_, input, maxTyped_)) {
-        input = kept->text;
-        pos = kept->cursor;
+    if (!IsSingleLineText(input)) {
+        // The cursor stays behind what came before it.
+        pos = int(SingleLineText(input.left(pos)).size());
+        input = SingleLineText(input);
     }
-    return Acceptable;
+    return inner_ ? inner_->validate(input, pos) : Acceptable;
+}
+
+void SingleLineValidator::fixup(QString& input) const {
+    input = SingleLineText(input);
+    if (inner_)
+        inner_->fixup(input);
+}
+
+void KeepSingleLine(QLineEdit* edit) {
+    if (qobject_cast<const SingleLineValidator*>(edit->validator()))
+        return;
+    edit->setValidator(new SingleLineValidator(edit->validator(), edit));
 }

@@ -1,9 +1,11 @@
 #pragma once
-// Keeps a one-line edit one line: whatever is typed, pasted or set into it loses its control
-// characters and everything from its first line break on, so no line break reaches a script
-// line. It also holds the edit's limit of typed characters, which, unlike QLineEdit's maximum
-// length, never cuts a text the edit already holds.
+// Keeps a one-line edit to one line, whatever reaches it: typed, pasted, dropped or set from
+// code. It applies SingleLineText to the edit's text before any validator the edit already had,
+// so the edit's change handler sees only the single-line text.
+//
+//   KeepSingleLine(edit);   // after any setValidator of the edit's own
 
+#include <QPointer>
 #include <QValidator>
 
 class QLineEdit;
@@ -12,17 +14,15 @@ class SingleLineValidator : public QValidator {
     Q_OBJECT
 
 public:
-    // Gives the edit a validator of its own; maxTyped < 0 sets no limit.
-    static SingleLineValidator* Install(QLineEdit* edit, int maxTyped = -1);
-
-    void SetMaxTyped(int maxTyped) { maxTyped_ = maxTyped; }
-    int MaxTyped() const { return maxTyped_; }
+    // inner: the edit's own validator, asked after the text is made one line; may be null.
+    explicit SingleLineValidator(const QValidator* inner, QObject* parent = nullptr);
 
     State validate(QString& input, int& pos) const override;
+    void fixup(QString& input) const override;
 
 private:
-    SingleLineValidator(QLineEdit* edit, int maxTyped);
-
-    QString accepted_; // the edit's text after its last change
-    int maxTyped_;
+    QPointer<const QValidator> inner_;
 };
+
+// Puts a SingleLineValidator on edit, in front of the validator it has.
+void KeepSingleLine(QLineEdit* edit);

@@ -1,5 +1,7 @@
 #include "platform/system_settings.h"
 
+#include "platform/single_line_text.h"
+
 #include <QSettings>
 
 namespace {
@@ -15,11 +17,12 @@ const char* const kEncryptionKeyKey = "defaults/encryption_key";
 } // namespace
 
 QString DefaultPassword() {
-    return Store().value(kPasswordKey, QStringLiteral("vardo")).toString();
+    return SingleLineText(Store().value(kPasswordKey, QStringLiteral("vardo")).toString());
 }
 
 QString DefaultEncryptionKey() {
-    return Store().value(kEncryptionKeyKey, QStringLiteral("d4c7e2f90b")).toString();
+    return SingleLineText(
+        Store().value(kEncryptionKeyKey, QStringLiteral("d4c7e2f90b")).toString());
 }
 
 void SetDefaultPassword(const QString& value) {

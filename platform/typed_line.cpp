@@ -2,20 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-
-bool IsLineBreak(QChar c) {
-    return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\v') ||
-           c == QLatin1Char('\f') || c == QChar(0x85) || c == QChar(QChar::LineSeparator) ||
-           c == QChar(QChar::ParagraphSeparator);
-}
-
-bool IsControl(QChar c) {
-    return c.category() == QChar::Other_Control;
-}
-
-} // namespace
-
 std::optional<TypedLine> KeptTypedLine(const QString& previous, const QString& current,
                                        int maxTyped) {
     // The changed part is what lies between the common beginning and the common end.
@@ -29,13 +15,7 @@ std::optional<TypedLine> KeptTypedLine(const QString& previous, const QString& c
         ++suffix;
     const QString inserted = current.mid(prefix, current.size() - prefix - suffix);
 
-    QString kept;
-    for (QChar c : inserted) {
-        if (IsLineBreak(c))
-            break;
-        if (!IsControl(c))
-            kept += c;
-    }
+    QString kept = inserted;
     if (maxTyped >= 0) {
         const qsizetype room = std::max<qsizetype>(0, maxTyped - prefix - suffix);
         if (kept.size() > room)

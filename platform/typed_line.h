@@ -1,8 +1,8 @@
 #pragma once
-// What a one-line edit keeps of a change to its text: of the part that was typed, pasted or set
-// in, the text before its first line break, without control characters, and no more of it
-// than the edit's limit of typed characters leaves room for. A text already longer than the
-// limit stays as it is: the limit only refuses new characters.
+// What an edit with a limit of typed characters keeps of a change to its text: of the part that
+// was typed, pasted or set in, no more than the limit leaves room for. A text already longer
+// than the limit stays as it is: the limit only refuses new characters. (Line breaks and control
+// characters never get this far: the single-line rule comes first.)
 
 #include <QString>
 #include <optional>

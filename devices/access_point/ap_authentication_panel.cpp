@@ -5,7 +5,7 @@
 #include "platform/guard.h"
 #include "platform/key_down_notifier.h"
 #include "platform/labeled_edit.h"
-#include "platform/single_line_validator.h"
+
 
 #include <QComboBox>
 #include <QLabel>
@@ -36,7 +36,7 @@ LabeledEdit* ListEdit(const QString& caption, const char* name, const QRect& pla
     // Wide enough a label for either caption, since the two swap.
     auto* edit = Named(new LabeledEdit(caption, parent, 60), name);
     edit->setGeometry(place);
-    SingleLineValidator::Install(edit->Edit());
+
     return edit;
 }
 

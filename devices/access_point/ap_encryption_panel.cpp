@@ -8,7 +8,7 @@
 #include "platform/key_down_notifier.h"
 #include "platform/labeled_edit.h"
 #include "platform/secret_masker.h"
-#include "platform/single_line_validator.h"
+#include "platform/typed_limit_validator.h"
 #include "platform/system_settings.h"
 
 #include <QCheckBox>
@@ -73,7 +73,7 @@ APEncryptionPanel::APEncryptionPanel(APSSIDPanel* ssid, QWidget* parent)
     LE_AP_Encryption_Change =
         Named(new LabeledEdit(QStringLiteral("Change (secs):"), bk), "LE_AP_Encryption_Change");
     LE_AP_Encryption_Change->setGeometry(150, 20, 200, 24);
-    SingleLineValidator::Install(LE_AP_Encryption_Change->Edit());
+
     Button_AddSeconds =
         Button(QStringLiteral("Add Seconds >>"), "Button_AddSeconds", {360, 20, 130, 24}, bk);
     Label_AP_BroadcastKey =
@@ -120,7 +120,7 @@ APEncryptionPanel::APEncryptionPanel(APSSIDPanel* ssid, QWidget* parent)
     LE_AP_Encryption_EncryptionKey->setGeometry(8, 50, 482, 24);
     QLineEdit* keyEdit = LE_AP_Encryption_EncryptionKey->Edit();
     // The setting's key is taken whole, whatever its length; the limit applies to typing.
-    keyLimit_ = SingleLineValidator::Install(keyEdit);
+    keyLimit_ = TypedLimitValidator::Install(keyEdit);
     keyEdit->setText(DefaultEncryptionKey());
     keyLimit_->SetMaxTyped(k40BitKeyChars);
     new SecretMasker(keyEdit);

@@ -20,7 +20,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class SingleLineValidator;
+class TypedLimitValidator;
 
 class APEncryptionPanel : public QWidget {
     Q_OBJECT
@@ -87,5 +87,5 @@ public:
 
 private:
     APSSIDPanel* ssid_;
-    SingleLineValidator* keyLimit_;
+    TypedLimitValidator* keyLimit_;
 };

@@ -7,7 +7,7 @@
 #include "devices/hostname_controls.h"
 #include "platform/guard.h"
 #include "platform/labeled_edit.h"
-#include "platform/single_line_validator.h"
+
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -50,7 +50,7 @@ APInterfacesPanel::APInterfacesPanel(QWidget* parent) : QWidget(parent) {
     Hostname_AP->setGeometry(12, 10, 330, 24);
     LE_Hostname_AP = Hostname_AP->Edit();
     CB_AP_Enable = Hostname_AP->EnableBox();
-    SingleLineValidator::Install(LE_Hostname_AP->Edit());
+
 
     const QString radio0 = QStringLiteral("0");
     Label_AP_Interface =

@@ -7,7 +7,7 @@
 #include "platform/guard.h"
 #include "platform/key_down_notifier.h"
 #include "platform/labeled_edit.h"
-#include "platform/single_line_validator.h"
+
 
 #include <QComboBox>
 #include <QLabel>
@@ -37,7 +37,7 @@ LabeledEdit* Edit(const QString& caption, const char* name, const QRect& place, 
                   int labelWidth = -1) {
     auto* edit = Named(new LabeledEdit(caption, parent, labelWidth), name);
     edit->setGeometry(place);
-    SingleLineValidator::Install(edit->Edit());
+
     return edit;
 }
 

@@ -216,5 +216,5 @@ QString IGRPTraceFileName(const QString& stamp) {
 
 void WriteIGRPTrace(const QString& stamp, const QStringList& lines, const QString& folder) {
     const QString name = IGRPTraceFileName(stamp);
-    WriteLinesFile(folder.isEmpty() ? name : QDir(folder).filePath(name), lines);
+    CreateLinesFile(folder.isEmpty() ? name : QDir(folder).filePath(name), lines);
 }

@@ -95,7 +95,8 @@ IGRPNetworkList IGRPNetworks(const QStringList& networkCells);
 // "getIGRPNet_" + stamp + ".txt", stamp being the file-name time stamp (TimeStamp mode 1).
 QString IGRPTraceFileName(const QString& stamp);
 
-// Writes the trace lines into IGRPTraceFileName(stamp) in folder, the current directory when
-// folder is empty, replacing a file of that name. Throws FileError.
+// Writes the trace lines into a new file IGRPTraceFileName(stamp) in folder, the current
+// directory when folder is empty. The name is easy to foresee, so a file or link already there
+// is never written through: FileError says so, as it names any other failure.
 void WriteIGRPTrace(const QString& stamp, const QStringList& lines,
                     const QString& folder = QString());

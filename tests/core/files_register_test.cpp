@@ -3,8 +3,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -68,6 +72,12 @@ TEST(ParseFilesRegister, ReadsLinesByTheirForm) {
         {"last line without line end", "a|x\r\nb|y", {{"01", "a", "x"}, {"02", "b", "y"}}},
         {"line feeds only", "a|x\nb|y\n", {{"01", "a", "x"}, {"02", "b", "y"}}},
         {"first bar splits", "a|x|y||\r\n", {{"01", "a", "x|y||"}}},
+        {"carriage returns only", "a|x\rb|y\r", {{"01", "a", "x"}, {"02", "b", "y"}}},
+        {"carriage return alone at the end", "a|x\r\r", {{"01", "a", "x"}, {"02", "", "N/A"}}},
+        {"every line end at once",
+         "a|x\r\nb|y\nc|z\rd|w",
+         {{"01", "a", "x"}, {"02", "b", "y"}, {"03", "c", "z"}, {"04", "d", "w"}}},
+        {"byte-order mark", "\xEF\xBB\xBF/cfg/a.txt|x\r\n", {{"01", "/cfg/a.txt", "x"}}},
     };
     for (const Case& c : cases)
         ExpectRows(ParseFilesRegister(c.bytes), c.rows, c.what);
@@ -203,4 +213,131 @@ TEST_F(FilesRegisterFile, FailedReplaceKeepsTheRegister) {
     WriteBytes(target, before);
     EXPECT_THROW(SaveFilesRegisterFile(target, {{"1", "/cfg/b.txt", "x"}}), FileError);
     EXPECT_EQ(ReadBytes(target), before);
+}
+
+// Older registers were kept in the 8-bit code page: a line that is no UTF-8 reads in Latin-1 and
+// goes back byte for byte, beside UTF-8 lines and rows added now.
+TEST_F(FilesRegisterFile, ALineInThe8BitCodePageKeepsItsBytes) {
+    const QByteArray before = "/home/user/caf\xe9.txt|14:05:09 March 7 2007\r\n"
+                              "/home/\xc3\xa9va/r1.txt|x\r\n"
+                              "/cfg/\xe0 b\xf6rd.txt|\xe9t\xe9\r\n";
+    WriteBytes(Path(), before);
+    QVector<SavedFileEntry> entries = LoadFilesRegisterFile(Path());
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_EQ(entries[0].path, QString::fromUtf8("/home/user/caf\xc3\xa9.txt"));
+    EXPECT_EQ(entries[1].path, QString::fromUtf8("/home/\xc3\xa9va/r1.txt"));
+    EXPECT_EQ(entries[2].dateText, QString::fromUtf8("\xc3\xa9t\xc3\xa9"));
+    entries.append({"4", QString::fromUtf8("/cfg/\xc3\xa9t\xc3\xa9 \xe6\x97\xa5.txt"), "N/A"});
+    SaveFilesRegisterFile(Path(), entries);
+    EXPECT_EQ(ReadBytes(Path()), before + "/cfg/\xc3\xa9t\xc3\xa9 \xe6\x97\xa5.txt|N/A\r\n");
+}
+
+TEST_F(FilesRegisterFile, AByteOrderMarkIsReadAndNotWrittenBack) {
+    WriteBytes(Path(), "\xEF\xBB\xBF/home/\xc3\xa9va/r1.txt|x\r\n");
+    const QVector<SavedFileEntry> entries = LoadFilesRegisterFile(Path());
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries[0].path, QString::fromUtf8("/home/\xc3\xa9va/r1.txt"));
+    SaveFilesRegisterFile(Path(), entries);
+    EXPECT_EQ(ReadBytes(Path()), "/home/\xc3\xa9va/r1.txt|x\r\n");
+}
+
+TEST_F(FilesRegisterFile, CarriageReturnLineEndsComeBackAsOneRowPerLine) {
+    WriteBytes(Path(), "/cfg/a.txt|x\r/cfg/b.txt|y\r");
+    SaveFilesRegisterFile(Path(), LoadFilesRegisterFile(Path()));
+    EXPECT_EQ(ReadBytes(Path()), "/cfg/a.txt|x\r\n/cfg/b.txt|y\r\n");
+}
+
+// Only a regular file of sane size is read: a pipe would hold up the start, a device or a huge
+// line would exhaust memory and time. Each is reported, naming the file and the reason.
+TEST_F(FilesRegisterFile, OnlyARegularFileOfSaneSizeIsLoaded) {
+    struct Case {
+        const char* what;
+        std::function<void(const QString& path)> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a pipe", [](const QString& path) { ::mkfifo(QFile::encodeName(path).constData(), 0644); },
+         "pipe"},
+        {"a link to a device",
+         [](const QString& path) { QFile::link(QStringLiteral("/dev/zero"), path); }, "device"},
+        {"a file over 64 MB",
+         [](const QString& path) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write("/cfg/a.txt|x\r\n");
+             ASSERT_TRUE(file.resize(kFilesRegisterMaxBytes + 1)); // sparse: costs no space
+         },
+         "64 MB"},
+        {"a line over 64 KB",
+         [](const QString& path) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write("/cfg/a.txt|x\r\n/cfg/" + QByteArray(kFilesRegisterMaxLine, 'p') +
+                        "|x\r\n");
+         },
+         "Line 2 is longer than 64 KB"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString path = Path(QStringLiteral("register%1.ini").arg(++n));
+        c.make(path);
+        try {
+            const auto rows = LoadFilesRegisterFile(path);
+            ADD_FAILURE() << c.what << ": loaded " << rows.size() << " rows";
+        } catch (const FileError& e) {
+            EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(path))) << e.what();
+            EXPECT_TRUE(e.message().contains(QLatin1String(c.reason))) << e.what();
+        }
+    }
+    // A line of exactly the limit is still a path.
+    WriteBytes(Path(), "/" + QByteArray(kFilesRegisterMaxLine - 3, 'p') + "|x\r\n");
+    EXPECT_EQ(LoadFilesRegisterFile(Path()).size(), 1);
+}
+
+// A close killed between writing the temporary register and renaming it leaves it beside the
+// register; the next start removes it, and only what has that name pattern and is stale.
+TEST_F(FilesRegisterFile, StaleTemporaryRegistersAreRemoved) {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QStringList names = {"files_saved.ini.aBcDeF",  "files_saved.ini.Zz09xy",
+                               "files_saved.ini.fresh1",  "files_saved.ini.abc",
+                               "files_saved.ini.abcdefg", "other.ini.aBcDeF",
+                               "files_saved.ini"};
+    for (const QString& name : names) {
+        WriteBytes(Path(name), "/cfg/a.txt|x\r\n");
+        QFile file(Path(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const bool fresh = name.endsWith("fresh1");
+        ASSERT_TRUE(file.setFileTime(fresh ? now.addSecs(-5) : now.addSecs(-3600),
+                                     QFileDevice::FileModificationTime));
+    }
+    ASSERT_TRUE(QFile::link(Path("other.ini.aBcDeF"), Path("files_saved.ini.LinkEd")));
+    RemoveStaleRegisterTemporaries(Path(), now);
+    QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::System);
+    left.sort();
+    EXPECT_EQ(left, QStringList({"files_saved.ini", "files_saved.ini.LinkEd", "files_saved.ini.abc",
+                                 "files_saved.ini.abcdefg", "files_saved.ini.fresh1",
+                                 "other.ini.aBcDeF"}));
+}
+
+TEST(FilesRegisterRefusal, NamesTheCharacterTheRegisterCannotHold) {
+    struct Case {
+        const char* path;
+        const char* named; // empty: the register holds it
+    };
+    const Case cases[] = {
+        {"/home/user/out|pipe.txt", "the character \"|\""},
+        {"/home/user/two\nlines.txt", "a line break (LF)"},
+        {"/home/user/two\rlines.txt", "a line break (CR)"},
+        {"/home/user/caf\xc3\xa9 & tab\there.txt", ""},
+    };
+    for (const Case& c : cases) {
+        const QString refusal = FilesRegisterRefusal(QString::fromUtf8(c.path));
+        if (!*c.named) {
+            EXPECT_TRUE(refusal.isEmpty()) << c.path << ": " << refusal.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(refusal.contains(QLatin1String(c.named))) << refusal.toStdString();
+        EXPECT_TRUE(refusal.contains(QStringLiteral("nothing was written")))
+            << refusal.toStdString();
+    }
 }

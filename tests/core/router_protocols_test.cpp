@@ -4,7 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace router_test;
@@ -314,11 +316,56 @@ TEST(WriteIGRPTrace, WritesTheLinesIntoTheStampedFile) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString path = QDir(folder.path()).filePath("getIGRPNet_s.txt");
-    WriteIGRPTrace("s", {"old"}, folder.path());
     WriteIGRPTrace("s", {"i = 0", "net_ip = 10.1.1.0"}, folder.path());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll().toStdString(), "i = 0\r\nnet_ip = 10.1.1.0\r\n");
+}
+
+// The name is easy to foresee, so whatever already stands there (a pass of the same second, a
+// file of someone else's, a link planted to have it overwritten) is never written through: the
+// error says so, and every file keeps its bytes.
+TEST(WriteIGRPTrace, AnExistingFileOrLinkOfItsNameIsNeverWrittenThrough) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QDir dir(folder.path());
+    auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    auto read = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+    };
+    const QString victim = dir.filePath("victim.txt");
+    write(victim, "precious\n");
+    const QString nowhere = dir.filePath("nowhere.txt");
+    struct Case {
+        const char* what;
+        std::function<void(const QString& path)> plant;
+    };
+    const Case cases[] = {
+        {"an earlier trace", [&](const QString&) { WriteIGRPTrace("1", {"old"}, dir.path()); }},
+        {"a link to a file", [&](const QString& path) { QFile::link(victim, path); }},
+        {"a link to nowhere", [&](const QString& path) { QFile::link(nowhere, path); }},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString stamp = QString::number(++n);
+        const QString path = dir.filePath(IGRPTraceFileName(stamp));
+        c.plant(path);
+        try {
+            WriteIGRPTrace(stamp, {"i = 0"}, dir.path());
+            ADD_FAILURE() << c.what << ": written through";
+        } catch (const FileError& e) {
+            EXPECT_TRUE(e.message().contains(IGRPTraceFileName(stamp))) << Str(e.message());
+            EXPECT_TRUE(e.message().contains("exists already")) << Str(e.message());
+        }
+    }
+    EXPECT_EQ(read(dir.filePath(IGRPTraceFileName("1"))), "old\r\n");
+    EXPECT_EQ(read(victim), "precious\n");
+    EXPECT_FALSE(QFileInfo::exists(nowhere));
 }
 
 TEST(WriteIGRPTrace, AFolderThatCannotTakeTheFileGivesAFileError) {

@@ -465,15 +465,15 @@ TEST_F(APSectionPanels, NoLineBreakEntersAnEdit) {
     ssid->setCursorPosition(1);
     QApplication::clipboard()->setText("ab\r\ncd");
     QTest::keyClick(ssid, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(ssid->text(), "XabZ");
+    EXPECT_EQ(ssid->text(), "Xab cdZ");
     ssids()->LE_SSID_VLAN->setText("10\n20");
-    EXPECT_EQ(ssids()->LE_SSID_VLAN->text(), "10");
+    EXPECT_EQ(ssids()->LE_SSID_VLAN->text(), "10 20");
     Click(ssids()->Button_AddSSID);
-    EXPECT_EQ(ssids()->LV_SSID->RowCells(0).value(1), "XabZ");
+    EXPECT_EQ(ssids()->LV_SSID->RowCells(0).value(1), "Xab cdZ");
 
     ShowTab(0);
     radios()->LE_Hostname_AP->setText("AP\t1\nrest");
-    EXPECT_EQ(radios()->LE_Hostname_AP->text(), "AP1");
+    EXPECT_EQ(radios()->LE_Hostname_AP->text(), "AP 1 rest");
 }
 
 TEST_F(APSectionPanels, DeleteCheckAllAndUncheckAllOnTheFiveLists) {
