@@ -10,6 +10,7 @@ QSettings Store() {
 }
 
 const char* const kPasswordKey = "defaults/password";
+const char* const kVTPDomainKey = "defaults/vtp_domain";
 const char* const kEncryptionKeyKey = "defaults/encryption_key";
 
 } // namespace
@@ -18,12 +19,20 @@ QString DefaultPassword() {
     return Store().value(kPasswordKey, QStringLiteral("vardo")).toString();
 }
 
+QString DefaultVTPDomain() {
+    return Store().value(kVTPDomainKey, QStringLiteral("vardo")).toString();
+}
+
 QString DefaultEncryptionKey() {
     return Store().value(kEncryptionKeyKey, QStringLiteral("d4c7e2f90b")).toString();
 }
 
 void SetDefaultPassword(const QString& value) {
     Store().setValue(kPasswordKey, value);
+}
+
+void SetDefaultVTPDomain(const QString& value) {
+    Store().setValue(kVTPDomainKey, value);
 }
 
 void SetDefaultEncryptionKey(const QString& value) {
