@@ -77,7 +77,7 @@ SwitchInterfacesPanel::SwitchInterfacesPanel(PrefixLength& prefixLength, QWidget
                         {QStringLiteral("int"), QStringLiteral("IP"), QStringLiteral("SM"),
                          QStringLiteral("Description"), QString()},
                         this);
-    LV_Sw_Interfaces->SetColumnWidths({70, 100, 100, 150});
+    LV_Sw_Interfaces->SetColumnWidths({90, 100, 100, 150});
     // Its headers take clicks, though nothing sorts.
     LV_Sw_Interfaces->header()->setSectionsClickable(true);
     LV_Sw_Interfaces->setGeometry(12, 136, 560, 254);

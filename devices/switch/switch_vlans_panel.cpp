@@ -27,9 +27,9 @@ bool IsEnter(int key) {
 } // namespace
 
 SwitchVLANsPanel::SwitchVLANsPanel(QWidget* parent) : QWidget(parent) {
-    LE_VLAN_Number = Named(new LabeledEdit(QStringLiteral("VLAN #:"), this, 70), "LE_VLAN_Number");
-    LE_VLAN_Number->setGeometry(12, 10, 160, 24);
-    LE_VLAN_Name = Named(new LabeledEdit(QStringLiteral("VLAN Name:"), this, 70), "LE_VLAN_Name");
+    LE_VLAN_Number = Named(new LabeledEdit(QStringLiteral("VLAN #:"), this, 80), "LE_VLAN_Number");
+    LE_VLAN_Number->setGeometry(12, 10, 170, 24);
+    LE_VLAN_Name = Named(new LabeledEdit(QStringLiteral("VLAN Name:"), this, 80), "LE_VLAN_Name");
     LE_VLAN_Name->setGeometry(12, 40, 230, 24);
     for (LabeledEdit* edit : {LE_VLAN_Number, LE_VLAN_Name}) {
         new SingleLineValidator(edit->Edit());
