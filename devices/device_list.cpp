@@ -9,6 +9,6 @@ std::vector<std::unique_ptr<DeviceDescription>> MakeDevices(QWidget* window,
     std::vector<std::unique_ptr<DeviceDescription>> devices;
     devices.push_back(std::make_unique<RouterDevice>(window, prefixLength));
     devices.push_back(std::make_unique<AccessPointDevice>(window));
-    devices.push_back(std::make_unique<SwitchDevice>(window));
+    devices.push_back(std::make_unique<SwitchDevice>(window, prefixLength));
     return devices;
 }

@@ -12,12 +12,17 @@ QSettings Store() {
 }
 
 const char* const kPasswordKey = "defaults/password";
+const char* const kVTPDomainKey = "defaults/vtp_domain";
 const char* const kEncryptionKeyKey = "defaults/encryption_key";
 
 } // namespace
 
 QString DefaultPassword() {
     return SingleLineText(Store().value(kPasswordKey, QStringLiteral("vardo")).toString());
+}
+
+QString DefaultVTPDomain() {
+    return SingleLineText(Store().value(kVTPDomainKey, QStringLiteral("vardo")).toString());
 }
 
 QString DefaultEncryptionKey() {
@@ -27,6 +32,10 @@ QString DefaultEncryptionKey() {
 
 void SetDefaultPassword(const QString& value) {
     Store().setValue(kPasswordKey, value);
+}
+
+void SetDefaultVTPDomain(const QString& value) {
+    Store().setValue(kVTPDomainKey, value);
 }
 
 void SetDefaultEncryptionKey(const QString& value) {

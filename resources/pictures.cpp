@@ -84,6 +84,34 @@ QPixmap RouterPicture(const QSize& size) {
     return pixmap;
 }
 
+// The switch: a flat box, two rows of ports on its face and two arrows over them.
+QPixmap SwitchPicture(const QSize& size) {
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box(4, size.height() * 0.35, size.width() - 8, size.height() * 0.4);
+    p.setPen(QPen(kDeepBlue.darker(130), 1.5));
+    p.setBrush(kDeepBlue);
+    p.drawRoundedRect(box, 3, 3);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kLightBlue);
+    const qreal portW = box.width() / 14;
+    for (int row = 0; row < 2; ++row)
+        for (int i = 0; i < 6; ++i)
+            p.drawRect(QRectF(box.left() + portW * (1 + 2 * i),
+                              box.top() + box.height() * (0.2 + 0.4 * row), portW,
+                              box.height() * 0.25));
+    p.setPen(QPen(kMidBlue, qMax<qreal>(1.5, size.width() / 30), Qt::SolidLine, Qt::RoundCap));
+    const qreal y1 = size.height() * 0.14, y2 = size.height() * 0.26;
+    const qreal left = size.width() * 0.25, right = size.width() * 0.75;
+    p.drawLine(QPointF(left, y1), QPointF(right, y1));
+    p.drawLine(QPointF(right, y1), QPointF(right - 6, y1 - 4));
+    p.drawLine(QPointF(left, y2), QPointF(right, y2));
+    p.drawLine(QPointF(left, y2), QPointF(left + 6, y2 + 4));
+    return pixmap;
+}
+
 QIcon ProgramIcon() {
     return QIcon(RouterPicture(QSize(64, 64)));
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The program's own artwork, drawn at run time: the banner, the router picture, the program
+// The program's own artwork, drawn at run time: the banner, the router and switch pictures, the
+// program
 // icon, the tool-button glyphs and the picture of the menus' highlighted item.
 
 #include <QIcon>
@@ -7,6 +8,7 @@
 
 QPixmap BannerPicture(const QSize& size);
 QPixmap RouterPicture(const QSize& size);
+QPixmap SwitchPicture(const QSize& size);
 QIcon ProgramIcon();
 // Glyphs of the tool bar and the menu: "configure", "saved", "calculator", "close".
 QIcon ToolGlyph(const QString& which);

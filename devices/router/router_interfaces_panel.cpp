@@ -1,11 +1,8 @@
 #include "devices/router/router_interfaces_panel.h"
 
-#include "calculators/address_arithmetic.h"
-#include "calculators/prefix_length.h"
 #include "devices/checked_list.h"
 #include "devices/hostname_controls.h"
 #include "platform/combo_value.h"
-#include "platform/conversions.h"
 #include "platform/guard.h"
 #include "platform/ip_address_edit.h"
 #include "platform/labeled_edit.h"
@@ -21,13 +18,6 @@
 
 namespace {
 
-QStringList NumberItems(int count) {
-    QStringList items;
-    for (int i = 0; i < count; ++i)
-        items << QString::number(i);
-    return items;
-}
-
 template <typename W> W* Named(W* widget, const char* name) {
     widget->setObjectName(QLatin1String(name));
     return widget;
@@ -36,7 +26,7 @@ template <typename W> W* Named(W* widget, const char* name) {
 } // namespace
 
 RouterInterfacesPanel::RouterInterfacesPanel(PrefixLength& prefixLength, QWidget* parent)
-    : QWidget(parent), prefixLength_(prefixLength) {
+    : QWidget(parent) {
     Hostname_Router = new HostnameControls(QStringLiteral("LE_Hostname_Router"),
                                            QStringLiteral("CB_Enable"), this);
     Hostname_Router->setGeometry(12, 10, 330, 24);
@@ -44,28 +34,28 @@ RouterInterfacesPanel::RouterInterfacesPanel(PrefixLength& prefixLength, QWidget
     CB_Enable = Hostname_Router->EnableBox();
 
     CB_InterfaceType = Named(new QComboBox(this), "CB_InterfaceType");
-    CB_InterfaceType->addItems({QStringLiteral("Loopback"), QStringLiteral("Serial"),
-                                QStringLiteral("Ethernet"), QStringLiteral("FastEthernet")});
+    CB_InterfaceType->addItems(RouterInterfaceTypes());
     CB_InterfaceType->setGeometry(12, 46, 110, 24);
 
     CB_InterfaceNumber = Named(new QComboBox(this), "CB_InterfaceNumber");
-    CB_InterfaceNumber->addItems(NumberItems(10));
+    CB_InterfaceNumber->addItems(RouterInterfaceNumbers(CB_InterfaceType->currentText()));
     CB_InterfaceNumber->setGeometry(128, 46, 56, 24);
 
     auto* ipLabel = new QLabel(QStringLiteral("IP: "), this);
     ipLabel->setGeometry(196, 46, 22, 24);
-    ConfigRouter_IP = Named(new IPAddressEdit(this), "ConfigRouter_IP");
+    editor_ = std::make_unique<InterfaceEditor>(
+        InterfaceEditorNames{"ConfigRouter_IP", "ConfigRouter_SM", "CB_ConfigRouter_SM",
+                             "LE_Description", "Button_AddInterface"},
+        prefixLength, this);
+    ConfigRouter_IP = editor_->ip;
     ConfigRouter_IP->setGeometry(218, 46, 150, 24);
 
     auto* smLabel = new QLabel(QStringLiteral("SM:"), this);
     smLabel->setGeometry(380, 46, 24, 24);
-    ConfigRouter_SM = Named(new IPAddressEdit(this), "ConfigRouter_SM");
+    ConfigRouter_SM = editor_->mask;
     ConfigRouter_SM->setGeometry(406, 46, 150, 24);
-    ConfigRouter_SM->setText(QStringLiteral("255.0.0.0"));
 
-    CB_ConfigRouter_SM = Named(new QComboBox(this), "CB_ConfigRouter_SM");
-    for (int p = 8; p <= 32; ++p)
-        CB_ConfigRouter_SM->addItem(QStringLiteral("/%1").arg(p));
+    CB_ConfigRouter_SM = editor_->maskCombo;
     CB_ConfigRouter_SM->setGeometry(562, 46, 60, 24);
 
     GB_DTEDCE = Named(new QGroupBox(this), "GB_DTEDCE");
@@ -83,17 +73,18 @@ RouterInterfacesPanel::RouterInterfacesPanel(PrefixLength& prefixLength, QWidget
     CB_ClockRate->addItems({QStringLiteral(" 56000"), QStringLiteral(" 64000")});
     CB_ClockRate->setGeometry(222, 82, 90, 24);
 
-    LE_Description = Named(new LabeledEdit(QStringLiteral("Description:"), this), "LE_Description");
-    LE_Description->setText(DescriptionPlaceholder());
+    LE_Description = editor_->description;
     LE_Description->setGeometry(12, 118, 400, 24);
 
     CB_NoShut = Named(new QCheckBox(QStringLiteral("no shut"), this), "CB_NoShut");
     CB_NoShut->setGeometry(424, 118, 80, 24);
 
-    Button_AddInterface =
-        Named(new QPushButton(QStringLiteral("Add Interface"), this), "Button_AddInterface");
+    Button_AddInterface = editor_->addButton;
     Button_AddInterface->setGeometry(516, 118, 106, 24);
-    Button_AddInterface->setEnabled(false);
+    // Tab goes through the editor as it reads: the serial controls before the description.
+    setTabOrder(CB_ClockRate, LE_Description);
+    setTabOrder(LE_Description, CB_NoShut);
+    setTabOrder(CB_NoShut, Button_AddInterface);
 
     LV_Interfaces =
         new CheckedList(QStringLiteral("LV_Interfaces"),
@@ -170,17 +161,8 @@ void RouterInterfacesPanel::LE_Hostname_RouterChange() {
 
 void RouterInterfacesPanel::CB_InterfaceTypeChange() {
     const QString type = CB_InterfaceType->currentText();
-    QStringList numbers;
-    if (type == QLatin1String("Loopback"))
-        numbers = NumberItems(10);
-    else if (type == QLatin1String("Serial"))
-        numbers = NumberItems(2);
-    else if (type == QLatin1String("Ethernet"))
-        numbers = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0/0")};
-    else if (type == QLatin1String("FastEthernet"))
-        numbers = {QStringLiteral("0/0"), QStringLiteral("0/1"), QStringLiteral("1/0"),
-                   QStringLiteral("2/0")};
-    else
+    const QStringList numbers = RouterInterfaceNumbers(type);
+    if (numbers.isEmpty())
         return;
     CB_InterfaceNumber->clear();
     CB_InterfaceNumber->addItems(numbers);
@@ -224,26 +206,19 @@ void RouterInterfacesPanel::RB_DTEClick() {
 void RouterInterfacesPanel::CB_ClockRateChange() {}
 
 void RouterInterfacesPanel::CB_ConfigRouter_SMChange() {
-    prefixLength_.digits = ComboItemValue(CB_ConfigRouter_SM);
-    if (StrToInt(prefixLength_.digits) >= 8)
-        ConfigRouter_SM->setOctets(PrefixToMask(prefixLength_.digits));
+    editor_->MaskChoiceChange();
 }
 
 void RouterInterfacesPanel::ConfigRouter_IPChange() {
-    UpdateAddButton();
+    editor_->FollowAddress();
 }
 
 void RouterInterfacesPanel::ConfigRouter_SMChange() {
-    UpdateAddButton();
-}
-
-void RouterInterfacesPanel::UpdateAddButton() {
-    Button_AddInterface->setEnabled(ConfigRouter_IP->value() != 0 && ConfigRouter_SM->value() != 0);
+    editor_->FollowAddress();
 }
 
 void RouterInterfacesPanel::LE_DescriptionChange() {
-    if (LE_Description->text().isEmpty())
-        LE_Description->setText(DescriptionPlaceholder());
+    editor_->FollowDescription();
 }
 
 void RouterInterfacesPanel::LE_DescriptionSubLabelClick() {
@@ -255,19 +230,17 @@ void RouterInterfacesPanel::CB_NoShutClick() {
 }
 
 void RouterInterfacesPanel::Button_AddInterfaceClick() {
-    const QString InterfaceType = CB_InterfaceType->currentText().toLower();
     // The row's description is this edit's own text; the placeholder is no description.
-    const QString description =
-        LE_Description->text() == DescriptionPlaceholder() ? QString() : LE_Description->text();
+    const InterfaceCells cells = editor_->Cells(InterfaceNoShut);
     // A serial DCE link records the rate the combo shows, picked or not.
     const QString clockRate = SerialMode && DCEMode ? ComboItemValue(CB_ClockRate) : QString();
-    RouterInterfaceRow row;
-    row.name = InterfaceType.left(1) + CB_InterfaceNumber->currentText();
-    row.ip = ConfigRouter_IP->text();
-    row.mask = ConfigRouter_SM->text();
-    row.clockRate = clockRate;
-    row.description = description;
-    row.noShut = InterfaceNoShut ? QStringLiteral("no shut") : QString();
+    const RouterInterfaceRow row{
+        RouterInterfaceName(CB_InterfaceType->currentText(), CB_InterfaceNumber->currentText()),
+        cells.ip,
+        cells.mask,
+        clockRate,
+        cells.description,
+        cells.noShut};
     LV_Interfaces->AddRow(row.cells());
 }
 

@@ -3,9 +3,11 @@
 // address, mask, DTE/DCE with clock rate, description, no shut) and the checked list of the
 // interfaces added. Only checked rows reach the script and the routing-protocol networks.
 
+#include "devices/interface_editor.h"
 #include "devices/router/router_interface_row.h"
 
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 class CheckedList;
@@ -25,11 +27,6 @@ class RouterInterfacesPanel : public QWidget {
 
 public:
     RouterInterfacesPanel(PrefixLength& prefixLength, QWidget* parent);
-
-    // The placeholder the description edit holds while it is empty.
-    static QString DescriptionPlaceholder() {
-        return QStringLiteral("     this description is optional");
-    }
 
     std::optional<QString> Hostname() const;
     QList<RouterInterfaceRow> CheckedInterfaces() const;
@@ -80,7 +77,5 @@ public:
     bool InterfaceNoShut = false;
 
 private:
-    void UpdateAddButton();
-
-    PrefixLength& prefixLength_;
+    std::unique_ptr<InterfaceEditor> editor_;
 };

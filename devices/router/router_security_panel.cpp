@@ -2,33 +2,14 @@
 
 #include "platform/guard.h"
 #include "platform/labeled_edit.h"
+#include "platform/secret_masker.h"
 #include "platform/system_settings.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
 namespace {
-
-// The secret is shown in the clear only while it is being edited.
-class SecretMasker final : public QObject {
-public:
-    explicit SecretMasker(QLineEdit* edit) : QObject(edit), edit_(edit) {
-        edit_->setEchoMode(QLineEdit::Password);
-        edit_->installEventFilter(this);
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == edit_ && event->type() == QEvent::FocusIn)
-            edit_->setEchoMode(QLineEdit::Normal);
-        else if (watched == edit_ && event->type() == QEvent::FocusOut)
-            edit_->setEchoMode(QLineEdit::Password);
-        return false;
-    }
-
-private:
-    QLineEdit* edit_;
-};
 
 QStringList MemoLines(const QPlainTextEdit* memo) {
     // One script line per line of the memo's text, as typed; a final line break starts no line.

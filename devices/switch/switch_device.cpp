@@ -1,23 +1,23 @@
 #include "devices/switch/switch_device.h"
 
 #include "devices/hostname_controls.h"
-#include "devices/script_lines.h"
+#include "devices/switch/switch_interfaces_panel.h"
 #include "devices/switch/switch_oth_panel.h"
-#include "platform/guard.h"
-#include "platform/labeled_edit.h"
+#include "devices/switch/switch_trunk_panel.h"
+#include "devices/switch/switch_vlans_panel.h"
+#include "devices/switch/switch_vtp_panel.h"
 #include "platform/view_panel.h"
 
-SwitchDevice::SwitchDevice(QWidget* window) {
-    Panel_Switch_Interfaces = NewViewPanel(window, "Panel_Switch_Interfaces");
-    Switch_Hostname =
-        new HostnameControls(QStringLiteral("LE_Hostname_Switch"),
-                             QStringLiteral("CB_Sw_Hostname_Ena"), Panel_Switch_Interfaces);
-    Switch_Hostname->setGeometry(12, 10, 330, 24);
-    QObject::connect(Switch_Hostname->Edit(), &LabeledEdit::TextChanged, Switch_Hostname,
-                     GuardFn(Switch_Hostname, [this] { LE_Hostname_SwitchChange(); }));
-    Panel_Switch_VLANs = NewViewPanel(window, "Panel_Switch_VLANs");
-    Panel_Switch_VTPDomain = NewViewPanel(window, "Panel_Switch_VTPDomain");
-    Panel_Switch_TRUNK = NewViewPanel(window, "Panel_Switch_TRUNK");
+#include <QComboBox>
+
+SwitchDevice::SwitchDevice(QWidget* window, PrefixLength& prefixLength) {
+    Panel_Switch_Interfaces =
+        PlaceViewPanel(new SwitchInterfacesPanel(prefixLength, window), "Panel_Switch_Interfaces");
+    Switch_Hostname = Panel_Switch_Interfaces->Switch_Hostname;
+    Panel_Switch_VLANs = PlaceViewPanel(new SwitchVLANsPanel(window), "Panel_Switch_VLANs");
+    Panel_Switch_VTPDomain =
+        PlaceViewPanel(new SwitchVTPDomainPanel(window), "Panel_Switch_VTPDomain");
+    Panel_Switch_TRUNK = PlaceViewPanel(new SwitchTrunkPanel(window), "Panel_Switch_TRUNK");
     Panel_Switch_OTH = PlaceViewPanel(new SwitchOTHPanel(window), "Panel_Switch_OTH");
 
     Word = QStringLiteral("switch");
@@ -55,10 +55,25 @@ SwitchDevice::SwitchDevice(QWidget* window) {
     DisabledTab = 5;
 }
 
-void SwitchDevice::AppendDeviceScript(QStringList& lines) {
-    AppendOpening(lines, Switch_Hostname->Hostname());
+void SwitchDevice::StartState() {
+    // The ports-to-VLAN editor takes its first port, which enables its Add button.
+    Panel_Switch_VLANs->CB_Sw_SelectInterfaceChange();
 }
 
-void SwitchDevice::LE_Hostname_SwitchChange() {
-    Switch_Hostname->FollowEdit();
+SwitchScriptSnapshot SwitchDevice::Snapshot() const {
+    SwitchScriptSnapshot s;
+    s.hostname = Switch_Hostname->Hostname();
+    s.interfaces = Panel_Switch_Interfaces->InterfaceRows();
+    s.vlans = Panel_Switch_VLANs->VLANRows();
+    s.ports = Panel_Switch_VLANs->Port2VLANRows();
+    s.trunks = Panel_Switch_TRUNK->TrunkRows();
+    s.vtpDomain = Panel_Switch_VTPDomain->VTPDomain;
+    s.vtpPassword = Panel_Switch_VTPDomain->VTPPassword;
+    s.vtpType = Panel_Switch_VTPDomain->CB_VTP_Type->currentText();
+    s.commands = Panel_Switch_OTH->CommandRows();
+    return s;
+}
+
+void SwitchDevice::AppendDeviceScript(QStringList& lines) {
+    AppendSwitchScript(lines, Snapshot());
 }

@@ -1,25 +1,36 @@
 #pragma once
 // The switch as the main window sees it: its five sections (Interfaces, Create VLANs, VTP
-// Domain, TRUNK, OTH; the sixth tab stays disabled) with their panels, and its script.
+// Domain, TRUNK, OTH; the sixth tab stays disabled) with their panels, the start state of its
+// editors and its script, read from the panels at the build.
 
 #include "devices/device_description.h"
+#include "devices/switch/switch_script.h"
 
+class SwitchInterfacesPanel;
 class SwitchOTHPanel;
+class SwitchTrunkPanel;
+class SwitchVLANsPanel;
+class SwitchVTPDomainPanel;
+struct PrefixLength;
 
 class SwitchDevice : public DeviceDescription {
 public:
-    // The panels are made as children of window, in its view area.
-    explicit SwitchDevice(QWidget* window);
+    // The panels are made as children of window, in its view area; the mask combo of the
+    // interface editor writes prefixLength.
+    SwitchDevice(QWidget* window, PrefixLength& prefixLength);
 
+    void StartState() override;
     HostnameControls* Hostname() const override { return Switch_Hostname; }
     void AppendDeviceScript(QStringList& lines) override;
 
-    void LE_Hostname_SwitchChange();
+    // The rows and settings the script is built from, as the panels hold them now.
+    SwitchScriptSnapshot Snapshot() const;
 
-    QWidget* Panel_Switch_Interfaces;
+    SwitchInterfacesPanel* Panel_Switch_Interfaces;
+    // The hostname controls on the Interfaces panel.
     HostnameControls* Switch_Hostname;
-    QWidget* Panel_Switch_VLANs;
-    QWidget* Panel_Switch_VTPDomain;
-    QWidget* Panel_Switch_TRUNK;
+    SwitchVLANsPanel* Panel_Switch_VLANs;
+    SwitchVTPDomainPanel* Panel_Switch_VTPDomain;
+    SwitchTrunkPanel* Panel_Switch_TRUNK;
     SwitchOTHPanel* Panel_Switch_OTH;
 };

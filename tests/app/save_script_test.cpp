@@ -151,6 +151,9 @@ TEST_F(SaveScriptTest, F9InACalculatorSavesTheScriptOfTheDeviceLastShown) {
     const QString path = FolderFile("sw.txt");
     desktop.saveAnswers.push_back(path);
     Press(Qt::Key_F9);
-    EXPECT_EQ(Read(path), "enable\r\nconfigure terminal\r\n   hostname SW1\r\n" + kTrailer);
+    EXPECT_EQ(Read(path), "enable\r\nconfigure terminal\r\n   hostname SW1\r\n \r\n"
+                          "   no ip domain-lookup\r\n   line con 0\r\n      exec-timeout 0 0\r\n"
+                          "      logg syn\r\n   exit\r\nexit\r\nexit\r\n \r\n" +
+                              kTrailer);
     EXPECT_EQ(desktop.opened, QStringList({path}));
 }

@@ -1,0 +1,222 @@
+#include "devices/switch/switch_vlans_panel.h"
+
+#include "devices/checked_list.h"
+#include "devices/switch/port_combo.h"
+#include "devices/switch/port_pool.h"
+#include "platform/guard.h"
+#include "platform/labeled_edit.h"
+#include "platform/single_line_validator.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+template <typename W> W* Named(W* widget, const char* name) {
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+bool IsEnter(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
+
+SwitchVLANsPanel::SwitchVLANsPanel(QWidget* parent) : QWidget(parent) {
+    LE_VLAN_Number = Named(new LabeledEdit(QStringLiteral("VLAN #:"), this, 80), "LE_VLAN_Number");
+    LE_VLAN_Number->setGeometry(12, 10, 170, 24);
+    LE_VLAN_Name = Named(new LabeledEdit(QStringLiteral("VLAN Name:"), this, 80), "LE_VLAN_Name");
+    LE_VLAN_Name->setGeometry(12, 40, 230, 24);
+    for (LabeledEdit* edit : {LE_VLAN_Number, LE_VLAN_Name}) {
+        KeepSingleLine(edit->Edit());
+        edit->Edit()->installEventFilter(this);
+    }
+    Button_AddVLAN = Named(new QPushButton(QStringLiteral("Add VLAN >>"), this), "Button_AddVLAN");
+    Button_AddVLAN->setGeometry(250, 40, 92, 24);
+    Button_AddVLAN->setEnabled(false);
+
+    Label_VLANs = Named(new QLabel(QStringLiteral("VLANs:"), this), "Label_VLANs");
+    Label_VLANs->setGeometry(12, 72, 200, 18);
+    LV_Sw_VLANs =
+        new CheckedList(QStringLiteral("LV_Sw_VLANs"),
+                        {QStringLiteral("Vlan Number"), QStringLiteral("Vlan Name")}, this);
+    LV_Sw_VLANs->SetColumnWidths({90});
+    LV_Sw_VLANs->setGeometry(12, 92, 230, 298);
+    LV_Sw_VLANs->SetDeleteItem(QStringLiteral("PM_VLANs"), QStringLiteral("DeleteVLANentry1"),
+                               QStringLiteral("Delete VLAN entry"),
+                               QStringLiteral("You MUST select a VLAN entry to delete it !"));
+    Button_CheckAll_Sw_VLANs =
+        Named(new QPushButton(QStringLiteral("Check All"), this), "Button_CheckAll_Sw_VLANs");
+    Button_CheckAll_Sw_VLANs->setGeometry(250, 92, 92, 24);
+    Button_UncheckAll_Sw_VLANs =
+        Named(new QPushButton(QStringLiteral("Uncheck All"), this), "Button_UncheckAll_Sw_VLANs");
+    Button_UncheckAll_Sw_VLANs->setGeometry(250, 122, 92, 24);
+
+    CB_Sw_SelectVLAN = Named(new QComboBox(this), "CB_Sw_SelectVLAN");
+    CB_Sw_SelectVLAN->setGeometry(358, 10, 90, 24);
+    CB_Sw_SelectInterface = Named(new QComboBox(this), "CB_Sw_SelectInterface");
+    CB_Sw_SelectInterface->addItems(SwitchPortChoices());
+    CB_Sw_SelectInterface->setGeometry(456, 10, 220, 24);
+    Button_AddPorts2VLANs =
+        Named(new QPushButton(QStringLiteral("Port 2 VLAN >>"), this), "Button_AddPorts2VLANs");
+    Button_AddPorts2VLANs->setGeometry(358, 40, 120, 24);
+    // Start-up enables it, taking the first port.
+    Button_AddPorts2VLANs->setEnabled(false);
+
+    Label_Ports2VLANs =
+        Named(new QLabel(QStringLiteral("Port(s) to VLAN(s):"), this), "Label_Ports2VLANs");
+    Label_Ports2VLANs->setGeometry(358, 72, 200, 18);
+    LV_Sw_Ports2VLANs =
+        new CheckedList(QStringLiteral("LV_Sw_Ports2VLANs"),
+                        {QStringLiteral("VLAN"), QStringLiteral("Interface")}, this);
+    LV_Sw_Ports2VLANs->SetColumnWidths({70});
+    LV_Sw_Ports2VLANs->setGeometry(358, 92, 220, 298);
+    LV_Sw_Ports2VLANs->SetDeleteItem(
+        QStringLiteral("PM_Ports2VLANs"), QStringLiteral("DeletePort2VLANEntry1"),
+        QStringLiteral("Delete Port2VLAN Entry"),
+        QStringLiteral("You MUST select a Port2VLAN entry to delete it !"));
+    Button_CheckAll_Sw_Ports2VLANs =
+        Named(new QPushButton(QStringLiteral("Check All"), this), "Button_CheckAll_Sw_Ports2VLANs");
+    Button_CheckAll_Sw_Ports2VLANs->setGeometry(586, 92, 92, 24);
+    Button_UncheckAll_Sw_Ports2VLANs = Named(new QPushButton(QStringLiteral("Uncheck All"), this),
+                                             "Button_UncheckAll_Sw_Ports2VLANs");
+    Button_UncheckAll_Sw_Ports2VLANs->setGeometry(586, 122, 92, 24);
+
+    using P = SwitchVLANsPanel;
+    connect(LE_VLAN_Number, &LabeledEdit::TextChanged, this, Guard(this, &P::LE_VLAN_NumberChange));
+    connect(LE_VLAN_Name, &LabeledEdit::TextChanged, this, Guard(this, &P::LE_VLAN_NameChange));
+    connect(Button_AddVLAN, &QPushButton::clicked, this, Guard(this, &P::Button_AddVLANClick));
+    // The VLAN choice follows every row added and every check box turned; a deleted row leaves
+    // it at once.
+    connect(LV_Sw_VLANs->model(), &QAbstractItemModel::rowsInserted, this,
+            GuardFn(this, [this] { LV_Sw_VLANsChange(); }));
+    connect(LV_Sw_VLANs, &CheckedListView::RowCheckChanged, this,
+            GuardFn(this, [this] { LV_Sw_VLANsChange(); }));
+    connect(LV_Sw_VLANs, &CheckedList::RowDeleted, this,
+            GuardFn(this, [this] { FillVLANChoice(); }));
+    connect(Button_CheckAll_Sw_VLANs, &QPushButton::clicked, this,
+            Guard(this, &P::Button_CheckAll_Sw_VLANsClick));
+    connect(Button_UncheckAll_Sw_VLANs, &QPushButton::clicked, this,
+            Guard(this, &P::Button_UncheckAll_Sw_VLANsClick));
+    connect(CB_Sw_SelectInterface, &QComboBox::activated, this,
+            Guard(this, &P::CB_Sw_SelectInterfaceChange));
+    connect(Button_AddPorts2VLANs, &QPushButton::clicked, this,
+            Guard(this, &P::Button_AddPorts2VLANsClick));
+    // This Delete gives the port back as well.
+    QAction* deletePort = LV_Sw_Ports2VLANs->DeleteItem();
+    disconnect(deletePort, &QAction::triggered, LV_Sw_Ports2VLANs, nullptr);
+    connect(deletePort, &QAction::triggered, this, Guard(this, &P::DeletePort2VLANEntry1Click));
+    connect(Button_CheckAll_Sw_Ports2VLANs, &QPushButton::clicked, this,
+            Guard(this, &P::Button_CheckAll_Sw_Ports2VLANsClick));
+    connect(Button_UncheckAll_Sw_Ports2VLANs, &QPushButton::clicked, this,
+            Guard(this, &P::Button_UncheckAll_Sw_Ports2VLANsClick));
+}
+
+QVector<Checked<VLANRow>> SwitchVLANsPanel::VLANRows() const {
+    return LV_Sw_VLANs->Rows<VLANRow>();
+}
+
+QVector<Checked<Port2VLANRow>> SwitchVLANsPanel::Port2VLANRows() const {
+    return LV_Sw_Ports2VLANs->Rows<Port2VLANRow>();
+}
+
+void SwitchVLANsPanel::LE_VLAN_NumberChange() {
+    Button_AddVLAN->setEnabled(!LE_VLAN_Number->text().isEmpty() &&
+                               !LE_VLAN_Name->text().isEmpty());
+}
+
+void SwitchVLANsPanel::LE_VLAN_NameChange() {
+    LE_VLAN_NumberChange();
+}
+
+void SwitchVLANsPanel::LE_VLAN_NumberKeyDown(int key) {
+    if (IsEnter(key))
+        LE_VLAN_Name->setFocus();
+}
+
+void SwitchVLANsPanel::LE_VLAN_NameKeyDown(int key) {
+    if (IsEnter(key) && Button_AddVLAN->isEnabled())
+        Button_AddVLANClick();
+}
+
+void SwitchVLANsPanel::Button_AddVLANClick() {
+    VLANNumber = LE_VLAN_Number->text();
+    VLANName = LE_VLAN_Name->text();
+    LV_Sw_VLANs->AddRow(VLANRow{VLANNumber, VLANName}.cells());
+}
+
+void SwitchVLANsPanel::LV_Sw_VLANsChange() {
+    if (LV_Sw_VLANs->RowCount() == 0)
+        return;
+    FillVLANChoice();
+}
+
+void SwitchVLANsPanel::FillVLANChoice() {
+    CB_Sw_SelectVLAN->clear();
+    for (const Checked<VLANRow>& row : VLANRows())
+        if (row.checked)
+            CB_Sw_SelectVLAN->addItem(row.row.number);
+    CB_Sw_SelectVLAN->setCurrentIndex(CB_Sw_SelectVLAN->count() > 0 ? 0 : -1);
+}
+
+void SwitchVLANsPanel::Button_CheckAll_Sw_VLANsClick() {
+    LV_Sw_VLANs->CheckAll();
+}
+
+void SwitchVLANsPanel::Button_UncheckAll_Sw_VLANsClick() {
+    LV_Sw_VLANs->UncheckAll();
+}
+
+void SwitchVLANsPanel::CB_Sw_SelectInterfaceChange() {
+    Port2VLANInterface = ChosenPort(CB_Sw_SelectInterface);
+    if (!Port2VLANInterface.isEmpty())
+        Button_AddPorts2VLANs->setEnabled(true);
+}
+
+void SwitchVLANsPanel::Button_AddPorts2VLANsClick() {
+    if (const QString chosen = ChosenPort(CB_Sw_SelectInterface); !chosen.isEmpty())
+        Port2VLANInterface = chosen;
+    VLANNumber = CB_Sw_SelectVLAN->currentIndex() < 0 ? QString() : CB_Sw_SelectVLAN->currentText();
+    LV_Sw_Ports2VLANs->AddRow(Port2VLANRow{VLANNumber, Port2VLANInterface}.cells());
+    TakeChosenPort(CB_Sw_SelectInterface);
+    Port2VLANInterface.clear();
+    Button_AddPorts2VLANs->setEnabled(false);
+    if (CB_Sw_SelectInterface->count() > 0) {
+        CB_Sw_SelectInterface->setCurrentIndex(0);
+        CB_Sw_SelectInterfaceChange();
+    }
+}
+
+void SwitchVLANsPanel::DeletePort2VLANEntry1Click() {
+    const int row = LV_Sw_Ports2VLANs->SelectedRow();
+    if (row < 0) {
+        LV_Sw_Ports2VLANs->DeleteSelectedRow(); // its warning
+        return;
+    }
+    const QString port = Port2VLANRow::fromCells(LV_Sw_Ports2VLANs->RowCells(row)).port;
+    LV_Sw_Ports2VLANs->DeleteSelectedRow();
+    GiveBackPort(CB_Sw_SelectInterface, port);
+}
+
+void SwitchVLANsPanel::Button_CheckAll_Sw_Ports2VLANsClick() {
+    LV_Sw_Ports2VLANs->CheckAll();
+}
+
+void SwitchVLANsPanel::Button_UncheckAll_Sw_Ports2VLANsClick() {
+    LV_Sw_Ports2VLANs->UncheckAll();
+}
+
+bool SwitchVLANsPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (watched == LE_VLAN_Number->Edit())
+            RunGuarded(this, [&] { LE_VLAN_NumberKeyDown(key); });
+        else if (watched == LE_VLAN_Name->Edit())
+            RunGuarded(this, [&] { LE_VLAN_NameKeyDown(key); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
