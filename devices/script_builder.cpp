@@ -3,6 +3,21 @@
 #include "devices/device_script_source.h"
 #include "devices/script_lines.h"
 
+namespace {
+
+// One pass over the line, where two searches would read it twice; without an early exit the
+// loop is vectorised.
+bool HasLineBreak(const QString& line) {
+    const char16_t* text = reinterpret_cast<const char16_t*>(line.constData());
+    const qsizetype size = line.size();
+    bool found = false;
+    for (qsizetype i = 0; i < size; ++i)
+        found |= (text[i] == u'\n') | (text[i] == u'\r');
+    return found;
+}
+
+} // namespace
+
 QStringList BuildScript(DeviceScriptSource* device) {
     QStringList lines;
     if (device)
@@ -10,7 +25,7 @@ QStringList BuildScript(DeviceScriptSource* device) {
     AppendTrailer(lines);
     // A script line is one line of the saved file, whatever text reached a row.
     for (QString& line : lines)
-        if (line.contains(QLatin1Char('\n')) || line.contains(QLatin1Char('\r')))
+        if (HasLineBreak(line))
             line.replace(QLatin1Char('\n'), QLatin1Char(' '))
                 .replace(QLatin1Char('\r'), QLatin1Char(' '));
     return lines;

@@ -18,6 +18,9 @@ QString InterfaceTypeWord(const QString& caption) {
 }
 
 void AppendRouterFirstHalf(QStringList& lines, const RouterFirstHalfInput& input) {
+    // Room for every line at once, so a long list of interfaces is never moved while it grows.
+    lines.reserve(lines.size() + 16 + input.consoleLines.size() + input.vtyLines.size() +
+                  8 * input.checkedInterfaces.size());
     AppendOpening(lines, input.hostname);
     lines << Separator();
     lines << input.consoleLines;

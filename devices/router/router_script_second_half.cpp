@@ -93,12 +93,20 @@ void AppendRoutingProtocols(QStringList& lines, const RouterScriptSecondHalfSnap
 RoutingProtocolEditorState
 AppendRouterScriptSecondHalf(QStringList& lines, const RouterScriptSecondHalfSnapshot& snapshot,
                              const RoutingProtocolEditorState& state) {
+    // Room for every line at once, so long lists are never moved while the script grows.
+    lines.reserve(lines.size() + 8 + 4 * snapshot.routingProtocols.size() +
+                  4 * snapshot.advertise.size() + snapshot.aclEntries.size() +
+                  4 * snapshot.accessGroups.size() + 3 * snapshot.routes.size() +
+                  2 * snapshot.commands.size());
     RoutingProtocolEditorState left = state;
     AppendRoutingProtocols(lines, snapshot, left);
 
     for (const auto& entry : snapshot.aclEntries) {
         if (entry.checked)
-            lines << Level1 + QStringLiteral("access-list ") + entry.row.cells().mid(1).join(' ');
+            lines << Level1 + QStringLiteral("access-list ") + entry.row.number + QLatin1Char(' ') +
+                         entry.row.access + QLatin1Char(' ') + entry.row.protocol +
+                         QLatin1Char(' ') + entry.row.source + QLatin1Char(' ') +
+                         entry.row.portApp + QLatin1Char(' ') + entry.row.dest;
     }
     for (const auto& group : snapshot.accessGroups) {
         if (!group.checked)

@@ -42,7 +42,7 @@ QStringList Span(int from, int to, int step) {
 TEST(ChannelPlan, EveryNumberListAndItsFrequencyListNameTheSameChannels) {
     ASSERT_EQ(ChannelPlan().size(), 9);
     for (const ChannelPlanEntry& entry : ChannelPlan()) {
-        SCOPED_TRACE((entry.radio + " " + entry.domain).toStdString());
+        SCOPED_TRACE(QString(entry.radio + " " + entry.domain).toStdString());
         ASSERT_FALSE(entry.numbers.isEmpty());
         ASSERT_EQ(entry.numbers.size(), entry.frequencies.size());
         for (qsizetype i = 0; i < entry.numbers.size(); ++i) {

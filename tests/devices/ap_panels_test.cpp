@@ -178,7 +178,7 @@ TEST_F(APSectionPanels, ADomainOfTheOtherRadioOnlyFallsBackToAmerica) {
     ShowTab(0);
     APInterfacesPanel* p = radios();
     for (const Case& c : cases) {
-        SCOPED_TRACE((c.domain + " " + c.mode).toStdString());
+        SCOPED_TRACE(QString(c.domain + " " + c.mode).toStdString());
         Choose(p->CB_Dot11_Interface, c.radio);
         Choose(p->CB_Type, p->CB_Type->itemText(p->CB_Type->count() - 1));
         p->FillChannelList(c.radio, c.mode, c.domain);
