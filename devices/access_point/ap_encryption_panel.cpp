@@ -7,9 +7,10 @@
 #include "platform/guard.h"
 #include "platform/key_down_notifier.h"
 #include "platform/labeled_edit.h"
+#include "platform/panel_parts.h"
 #include "platform/secret_masker.h"
-#include "platform/typed_limit_validator.h"
 #include "platform/system_settings.h"
+#include "platform/typed_limit_validator.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,37 +19,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using namespace parts;
+
 namespace {
-
-template <typename W> W* Named(W* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-QLabel* Label(const QString& text, const char* name, const QRect& place, QWidget* parent) {
-    auto* label = Named(new QLabel(text, parent), name);
-    label->setGeometry(place);
-    return label;
-}
-
-QComboBox* Combo(const char* name, const QStringList& items, const QRect& place, QWidget* parent) {
-    auto* combo = Named(new QComboBox(parent), name);
-    combo->addItems(items);
-    combo->setGeometry(place);
-    return combo;
-}
-
-QPushButton* Button(const QString& caption, const char* name, const QRect& place, QWidget* parent) {
-    auto* button = Named(new QPushButton(caption, parent), name);
-    button->setGeometry(place);
-    return button;
-}
-
-void ReplaceItems(QComboBox* combo, const QStringList& items) {
-    combo->clear();
-    combo->addItems(items);
-    combo->setCurrentIndex(items.isEmpty() ? -1 : 0);
-}
 
 constexpr int k40BitKeyChars = 10;
 constexpr int k128BitKeyChars = 32;
