@@ -44,8 +44,7 @@ APEncryptionPanel::APEncryptionPanel(APSSIDPanel* ssid, QWidget* parent)
         Label(QStringLiteral("VLAN:"), "Label_AP_Encryption_VLAN", {8, 20, 40, 24}, bk);
     CB_AP_Encryption_VLAN = Combo("CB_AP_Encryption_VLAN", {}, {50, 20, 90, 24}, bk);
     LE_AP_Encryption_Change =
-        Named(new LabeledEdit(QStringLiteral("Change (secs):"), bk), "LE_AP_Encryption_Change");
-    LE_AP_Encryption_Change->setGeometry(150, 20, 200, 24);
+        Edit(QStringLiteral("Change (secs):"), "LE_AP_Encryption_Change", {150, 20, 200, 24}, bk);
 
     Button_AddSeconds =
         Button(QStringLiteral("Add Seconds >>"), "Button_AddSeconds", {360, 20, 130, 24}, bk);
@@ -87,10 +86,9 @@ APEncryptionPanel::APEncryptionPanel(APSSIDPanel* ssid, QWidget* parent)
     CB_AP_Encryption_TransmitKey->setGeometry(370, 20, 120, 24);
     Button_AddEncryptionKey =
         Button(QStringLiteral("Add Key >>"), "Button_AddEncryptionKey", {556, 20, 100, 24}, en);
-    LE_AP_Encryption_EncryptionKey = Named(
-        new LabeledEdit(QStringLiteral("Encryption Key:") + QString(53, QLatin1Char(' ')), en, 170),
-        "LE_AP_Encryption_EncryptionKey");
-    LE_AP_Encryption_EncryptionKey->setGeometry(8, 50, 482, 24);
+    LE_AP_Encryption_EncryptionKey =
+        Edit(QStringLiteral("Encryption Key:") + QString(53, QLatin1Char(' ')),
+             "LE_AP_Encryption_EncryptionKey", {8, 50, 482, 24}, en, 170);
     QLineEdit* keyEdit = LE_AP_Encryption_EncryptionKey->Edit();
     // The setting's key is taken whole, whatever its length; the limit applies to typing.
     keyLimit_ = TypedLimitValidator::Install(keyEdit);
