@@ -13,14 +13,6 @@ using namespace calc;
 
 namespace {
 
-QPushButton* ClearButton(const char* name, const QString& hint, int top, QWidget* parent) {
-    auto* button = new QPushButton(QStringLiteral("Clear"), parent);
-    button->setObjectName(QLatin1String(name));
-    button->setToolTip(hint);
-    button->setGeometry(kOctetLeft + 4 * kOctetStep + 8, top - 1, 75, kRowHeight + 2);
-    return button;
-}
-
 QLabel* HintedLabel(const QString& caption, const QString& hint, const char* name, int top,
                     QWidget* parent) {
     QLabel* label = RowLabel(caption, name, top, parent);
@@ -31,9 +23,7 @@ QLabel* HintedLabel(const QString& caption, const QString& hint, const char* nam
 } // namespace
 
 AndPanel::AndPanel(QWidget* parent) : QWidget(parent) {
-    QFont panelFont(QStringLiteral("MS Sans Serif"));
-    panelFont.setPixelSize(13);
-    setFont(panelFont);
+    SetCalculatorFont(this);
 
     Label_IP =
         HintedLabel(QStringLiteral("IP:"), QStringLiteral("IP of a host"), "Label_IP", 24, this);
@@ -147,13 +137,11 @@ void AndPanel::VE_SM_4th_ByteChange() {
 void AndPanel::VE_IP_1st_ByteKeyDown() {}
 
 void AndPanel::Button_Clear_IPClick() {
-    for (ValidatingEdit* edit : IPEdits())
-        edit->setText(QStringLiteral("0"));
+    ClearRow(IPEdits());
 }
 
 void AndPanel::Button_Clear_SMClick() {
-    for (ValidatingEdit* edit : SMEdits())
-        edit->setText(QStringLiteral("0"));
+    ClearRow(SMEdits());
 }
 
 void AndPanel::ShowIPBinary(const QString& t1, const QString& t2, const QString& t3,

@@ -11,22 +11,8 @@
 
 using namespace calc;
 
-namespace {
-
-QPushButton* ClearButton(const char* name, const QString& hint, int top, QWidget* parent) {
-    auto* button = new QPushButton(QStringLiteral("Clear"), parent);
-    button->setObjectName(QLatin1String(name));
-    button->setToolTip(hint);
-    button->setGeometry(kOctetLeft + 4 * kOctetStep + 8, top - 1, 75, kRowHeight + 2);
-    return button;
-}
-
-} // namespace
-
 CalcBin2DecPanel::CalcBin2DecPanel(QWidget* parent) : QWidget(parent) {
-    QFont panelFont(QStringLiteral("MS Sans Serif"));
-    panelFont.setPixelSize(13);
-    setFont(panelFont);
+    SetCalculatorFont(this);
 
     Label_Binary = RowLabel(QStringLiteral("Binary:"), "Label_Binary", 24, this);
     VE_Binary_1st_Byte = BinaryOctetEdit(OctetName(QStringLiteral("Binary"), 0), this);
@@ -158,13 +144,11 @@ void CalcBin2DecPanel::VE_Decimal_4th_ByteChange() {
 
 // Each edit whose text changes recomputes its octet; one that already shows "0" is left alone.
 void CalcBin2DecPanel::Button_Clear_BinaryClick() {
-    for (ValidatingEdit* edit : BinaryInputs())
-        edit->setText(QStringLiteral("0"));
+    ClearRow(BinaryInputs());
 }
 
 void CalcBin2DecPanel::Button_Clear_DecimalClick() {
-    for (ValidatingEdit* edit : DecimalInputs())
-        edit->setText(QStringLiteral("0"));
+    ClearRow(DecimalInputs());
 }
 
 void CalcBin2DecPanel::ShowBin2DecIP(const QString& t1, const QString& t2, const QString& t3,

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace calc {
 
@@ -16,6 +17,12 @@ constexpr int kLineLabelWidth = 8;
 constexpr int kLineLabelSpacing = 4;
 
 } // namespace
+
+void SetCalculatorFont(QWidget* panel) {
+    QFont panelFont(QStringLiteral("MS Sans Serif"));
+    panelFont.setPixelSize(13);
+    panel->setFont(panelFont);
+}
 
 QString OctetName(const QString& family, int octet) {
     return QStringLiteral("VE_%1_%2_Byte").arg(family, QLatin1String(kOrdinals[octet]));
@@ -55,6 +62,19 @@ ValidatingEdit* OutputOctetEdit(const QString& name, bool binary, QWidget* paren
 void PlaceRow(const std::array<ValidatingEdit*, 4>& row, int top) {
     for (int k = 0; k < 4; ++k)
         row[size_t(k)]->setGeometry(kOctetLeft + k * kOctetStep, top, kOctetWidth, kRowHeight);
+}
+
+void ClearRow(const std::array<ValidatingEdit*, 4>& row) {
+    for (ValidatingEdit* edit : row)
+        edit->setText(QStringLiteral("0"));
+}
+
+QPushButton* ClearButton(const char* name, const QString& hint, int top, QWidget* parent) {
+    auto* button = new QPushButton(QStringLiteral("Clear"), parent);
+    button->setObjectName(QLatin1String(name));
+    button->setToolTip(hint);
+    button->setGeometry(kOctetLeft + 4 * kOctetStep + 8, top - 1, 75, kRowHeight + 2);
+    return button;
 }
 
 LabeledEdit* JoinedLine(const char* name, int top, QWidget* parent) {

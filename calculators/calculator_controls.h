@@ -1,12 +1,14 @@
 #pragma once
-// Building blocks the calculator panels share: the octet edits of the two validating formats,
-// a row of four of them side by side, and the read-only joined lines under a row.
+// Building blocks the calculator panels share: their font, the octet edits of the two validating
+// formats, a row of four of them side by side with its Clear button, and the read-only joined
+// lines under a row.
 
 #include <QString>
 #include <array>
 
 class LabeledEdit;
 class QLabel;
+class QPushButton;
 class QWidget;
 class ValidatingEdit;
 
@@ -17,6 +19,9 @@ constexpr int kOctetLeft = 80;
 constexpr int kOctetStep = 96;
 constexpr int kOctetWidth = 97;
 constexpr int kRowHeight = 21;
+
+// The calculators' own font, set on a panel so that its controls take it.
+void SetCalculatorFont(QWidget* panel);
 
 // The edits' names of a family, "VE_IP_1st_Byte" ... "VE_IP_4th_Byte" for "IP".
 QString OctetName(const QString& family, int octet);
@@ -29,6 +34,10 @@ ValidatingEdit* DecimalOctetEdit(const QString& name, QWidget* parent);
 ValidatingEdit* OutputOctetEdit(const QString& name, bool binary, QWidget* parent);
 // Places four octet edits of a row at top.
 void PlaceRow(const std::array<ValidatingEdit*, 4>& row, int top);
+// Sets each edit of a row to "0"; an edit whose text changes so recomputes its octet.
+void ClearRow(const std::array<ValidatingEdit*, 4>& row);
+// The "Clear" button right of a row at top, with its hint.
+QPushButton* ClearButton(const char* name, const QString& hint, int top, QWidget* parent);
 // A read-only joined line whose edit starts under the first octet and spans the row.
 LabeledEdit* JoinedLine(const char* name, int top, QWidget* parent);
 QLabel* RowLabel(const QString& caption, const char* name, int top, QWidget* parent);

@@ -1,32 +1,19 @@
 #include "calculators/subnet_list_view.h"
 
 #include "calculators/subnet_list_model.h"
-
-#include "platform/grid_lines.h"
+#include "platform/report_list_look.h"
 
 #include <QHeaderView>
 
 SubnetListView::SubnetListView(QWidget* parent)
     : QTreeView(parent), model_(new SubnetListModel(this)) {
     setModel(model_);
-    setRootIsDecorated(false);
-    setItemsExpandable(false);
-    // One height for every row: the view never measures the rows it does not show.
-    setUniformRowHeights(true);
-    setAllColumnsShowFocus(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSortingEnabled(false);
-    header()->setSectionsClickable(false);
-    header()->setSectionsMovable(false);
-    header()->setStretchLastSection(true);
+    SetUpReportList(this);
     header()->setSectionResizeMode(QHeaderView::Interactive);
     setColumnWidth(0, 50);
     setColumnWidth(1, 150);
     setColumnWidth(2, 280);
     setColumnWidth(3, 150);
-    ShowGridLines(this);
 }
 
 void SubnetListView::SetRows(std::vector<SubnetRow> rows) {

@@ -3,21 +3,21 @@
 #include "calculators/address_arithmetic.h"
 #include "calculators/prefix_length.h"
 #include "calculators/subnet_list_view.h"
-#include "calculators/subnet_listing.h"
 #include "calculators/subnet_panel_controls.h"
 #include "calculators/subnet_report.h"
 #include "platform/combo_value.h"
 #include "platform/conversions.h"
-#include "platform/desktop_services.h"
 #include "platform/guard.h"
 #include "platform/ip_address_edit.h"
 #include "platform/labeled_edit.h"
+#include "platform/panel_parts.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 
 using namespace calc;
+using namespace parts;
 
 SubnetingPanel::SubnetingPanel(PrefixLength& prefixLength, QWidget* parent)
     : QWidget(parent), prefixLength_(prefixLength) {
@@ -26,15 +26,11 @@ SubnetingPanel::SubnetingPanel(PrefixLength& prefixLength, QWidget* parent)
     CB_SubnetMask = new QComboBox(this);
     CB_SubnetMask->setObjectName(QStringLiteral("CB_SubnetMask"));
     CB_SubnetMask->setGeometry(136, 8, 64, 22);
-    Label_Subnet_IP = new QLabel(QStringLiteral("IP:"), this);
-    Label_Subnet_IP->setObjectName(QStringLiteral("Label_Subnet_IP"));
-    Label_Subnet_IP->setGeometry(212, 8, 22, 22);
+    Label_Subnet_IP = Label(QStringLiteral("IP:"), "Label_Subnet_IP", {212, 8, 22, 22}, this);
     IPAddress = new IPAddressEdit(this);
     IPAddress->setObjectName(QStringLiteral("IPAddress"));
     IPAddress->setGeometry(236, 8, 140, 22);
-    Label_Subnet_SM = new QLabel(QStringLiteral("SM:"), this);
-    Label_Subnet_SM->setObjectName(QStringLiteral("Label_Subnet_SM"));
-    Label_Subnet_SM->setGeometry(388, 8, 26, 22);
+    Label_Subnet_SM = Label(QStringLiteral("SM:"), "Label_Subnet_SM", {388, 8, 26, 22}, this);
     SMAddress = new IPAddressEdit(this);
     SMAddress->setObjectName(QStringLiteral("SMAddress"));
     SMAddress->setGeometry(416, 8, 140, 22);
@@ -50,19 +46,15 @@ SubnetingPanel::SubnetingPanel(PrefixLength& prefixLength, QWidget* parent)
     LE_Hosts = FigureEdit(QStringLiteral("Hosts / subnet:  "), "LE_Hosts", this);
     LE_Hosts->setGeometry(250, 68, 230, 22);
 
-    Button_GetSubnets = new QPushButton(QStringLiteral("Get Subnets"), this);
-    Button_GetSubnets->setObjectName(QStringLiteral("Button_GetSubnets"));
-    Button_GetSubnets->setGeometry(568, 39, 108, 24);
+    Button_GetSubnets =
+        Button(QStringLiteral("Get Subnets"), "Button_GetSubnets", {568, 39, 108, 24}, this);
     Button_GetSubnets->setEnabled(false);
-    Button_SaveSubnets = new QPushButton(QStringLiteral("Save Subnets"), this);
-    Button_SaveSubnets->setObjectName(QStringLiteral("Button_SaveSubnets"));
+    Button_SaveSubnets =
+        Button(QStringLiteral("Save Subnets"), "Button_SaveSubnets", {568, 67, 108, 24}, this);
     Button_SaveSubnets->setToolTip(QStringLiteral("Save Configuration"));
-    Button_SaveSubnets->setGeometry(568, 67, 108, 24);
     Button_SaveSubnets->setEnabled(false);
 
-    Label_Subnets = new QLabel(QStringLiteral("Subnets:"), this);
-    Label_Subnets->setObjectName(QStringLiteral("Label_Subnets"));
-    Label_Subnets->setGeometry(8, 98, 100, 18);
+    Label_Subnets = Label(QStringLiteral("Subnets:"), "Label_Subnets", {8, 98, 100, 18}, this);
     LV_Subnets = new SubnetListView(this);
     LV_Subnets->setObjectName(QStringLiteral("LV_Subnets"));
     LV_Subnets->setGeometry(8, 118, 668, 274);
@@ -79,10 +71,7 @@ SubnetingPanel::SubnetingPanel(PrefixLength& prefixLength, QWidget* parent)
 }
 
 void SubnetingPanel::CB_ClassChange() {
-    Figures.NetClass = NetClassOfItem(ComboItemValue(CB_Class));
-    CB_SubnetMask->clear();
-    CB_SubnetMask->addItems(PrefixItems(Figures.NetClass));
-    CB_SubnetMask->setCurrentIndex(0);
+    Figures.NetClass = PickClass(CB_Class, CB_SubnetMask);
     CB_SubnetMaskChange();
 }
 
@@ -106,15 +95,10 @@ void SubnetingPanel::SMAddressChange() {
 }
 
 void SubnetingPanel::Button_GetSubnetsClick() {
-    LV_Subnets->ClearRows();
-    SubnetListing listing = ListSubnets(IPAddress->value(), Figures);
-    if (listing.Refused) {
-        Button_SaveSubnets->setEnabled(false);
-        Desktop().ShowWarning(window(), TooManySubnetsText());
-        return;
-    }
-    LV_Subnets->SetRows(std::move(listing.Rows));
-    Button_SaveSubnets->setEnabled(true);
+    // Off before a refusal's warning shows, so nothing can save a listing that is not there.
+    Button_SaveSubnets->setEnabled(false);
+    if (ListSubnetsIn(LV_Subnets, IPAddress->value(), Figures, window()))
+        Button_SaveSubnets->setEnabled(true);
 }
 
 // The report holds the last listing's rows; its default name the address typed now.

@@ -2,26 +2,24 @@
 
 #include "calculators/prefix_length.h"
 #include "calculators/subnet_list_view.h"
-#include "calculators/subnet_listing.h"
 #include "calculators/subnet_panel_controls.h"
 #include "platform/combo_value.h"
 #include "platform/conversions.h"
-#include "platform/desktop_services.h"
 #include "platform/guard.h"
 #include "platform/ip_address_edit.h"
 #include "platform/labeled_edit.h"
+#include "platform/panel_parts.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 
 using namespace calc;
+using namespace parts;
 
 VLSMPanel::VLSMPanel(PrefixLength& prefixLength, QWidget* parent)
     : QWidget(parent), prefixLength_(prefixLength) {
-    Label_VLSM = new QLabel(QStringLiteral("VLSM:"), this);
-    Label_VLSM->setObjectName(QStringLiteral("Label_VLSM"));
-    Label_VLSM->setGeometry(8, 8, 40, 22);
+    Label_VLSM = Label(QStringLiteral("VLSM:"), "Label_VLSM", {8, 8, 40, 22}, this);
     CB_VLSM_Class = ClassCombo("CB_VLSM_Class", this);
     CB_VLSM_Class->setGeometry(52, 8, 120, 22);
     CB_VLSM_SubnetMask = new QComboBox(this);
@@ -30,16 +28,13 @@ VLSMPanel::VLSMPanel(PrefixLength& prefixLength, QWidget* parent)
         CB_VLSM_SubnetMask->addItem(QStringLiteral("/%1").arg(p));
     CB_VLSM_SubnetMask->setCurrentIndex(0);
     CB_VLSM_SubnetMask->setGeometry(180, 8, 64, 22);
-    Label_VLSM_IP = new QLabel(QStringLiteral("IP:"), this);
-    Label_VLSM_IP->setObjectName(QStringLiteral("Label_VLSM_IP"));
-    Label_VLSM_IP->setGeometry(256, 8, 22, 22);
+    Label_VLSM_IP = Label(QStringLiteral("IP:"), "Label_VLSM_IP", {256, 8, 22, 22}, this);
     IPAddress_VLSM = new IPAddressEdit(this);
     IPAddress_VLSM->setObjectName(QStringLiteral("IPAddress_VLSM"));
     IPAddress_VLSM->setText(QStringLiteral("20.36.2.2"));
     IPAddress_VLSM->setGeometry(280, 8, 140, 22);
-    Button_VLSM_GetSubnets = new QPushButton(QStringLiteral("Get Subnets"), this);
-    Button_VLSM_GetSubnets->setObjectName(QStringLiteral("Button_VLSM_GetSubnets"));
-    Button_VLSM_GetSubnets->setGeometry(568, 7, 108, 24);
+    Button_VLSM_GetSubnets =
+        Button(QStringLiteral("Get Subnets"), "Button_VLSM_GetSubnets", {568, 7, 108, 24}, this);
 
     LabeledEdit1 = FigureEdit(QStringLiteral("Subnets to use: "), "LabeledEdit1", this);
     LabeledEdit1->setGeometry(8, 40, 230, 22);
@@ -63,10 +58,7 @@ VLSMPanel::VLSMPanel(PrefixLength& prefixLength, QWidget* parent)
 }
 
 void VLSMPanel::CB_VLSM_ClassChange() {
-    Figures.NetClass = NetClassOfItem(ComboItemValue(CB_VLSM_Class));
-    CB_VLSM_SubnetMask->clear();
-    CB_VLSM_SubnetMask->addItems(PrefixItems(Figures.NetClass));
-    CB_VLSM_SubnetMask->setCurrentIndex(0);
+    Figures.NetClass = PickClass(CB_VLSM_Class, CB_VLSM_SubnetMask);
     CB_VLSM_SubnetMaskChange();
 }
 
@@ -78,11 +70,5 @@ void VLSMPanel::CB_VLSM_SubnetMaskChange() {
 }
 
 void VLSMPanel::Button_VLSM_GetSubnetsClick() {
-    LV_VLSM->ClearRows();
-    SubnetListing listing = ListSubnets(IPAddress_VLSM->value(), Figures);
-    if (listing.Refused) {
-        Desktop().ShowWarning(window(), TooManySubnetsText());
-        return;
-    }
-    LV_VLSM->SetRows(std::move(listing.Rows));
+    ListSubnetsIn(LV_VLSM, IPAddress_VLSM->value(), Figures, window());
 }

@@ -1,25 +1,12 @@
 #include "platform/checked_list_view.h"
 
-#include "platform/grid_lines.h"
-
-#include <QHeaderView>
+#include "platform/report_list_look.h"
 
 CheckedListView::CheckedListView(const QStringList& columns, bool checkBoxes, QWidget* parent)
     : QTreeWidget(parent), checkBoxes_(checkBoxes) {
     setColumnCount(int(columns.size()));
     setHeaderLabels(columns);
-    setRootIsDecorated(false);
-    setItemsExpandable(false);
-    setUniformRowHeights(true);
-    setAllColumnsShowFocus(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSortingEnabled(false);
-    header()->setSectionsClickable(false);
-    header()->setSectionsMovable(false);
-    header()->setStretchLastSection(true);
-    ShowGridLines(this);
+    SetUpReportList(this);
 
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection& selected, const QItemSelection& deselected) {

@@ -5,40 +5,16 @@
 #include "platform/guard.h"
 #include "platform/key_down_notifier.h"
 #include "platform/labeled_edit.h"
-
+#include "platform/panel_parts.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+using namespace parts;
+
 namespace {
-
-template <typename W> W* Named(W* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-QLabel* Label(const QString& text, const char* name, const QRect& place, QWidget* parent) {
-    auto* label = Named(new QLabel(text, parent), name);
-    label->setGeometry(place);
-    return label;
-}
-
-QPushButton* Button(const QString& caption, const char* name, const QRect& place, QWidget* parent) {
-    auto* button = Named(new QPushButton(caption, parent), name);
-    button->setGeometry(place);
-    return button;
-}
-
-LabeledEdit* ListEdit(const QString& caption, const char* name, const QRect& place,
-                      QWidget* parent) {
-    // Wide enough a label for either caption, since the two swap.
-    auto* edit = Named(new LabeledEdit(caption, parent, 60), name);
-    edit->setGeometry(place);
-
-    return edit;
-}
 
 const QString kMACList = QStringLiteral("MAC List:");
 const QString kEAPList = QStringLiteral("EAP List:");
@@ -53,13 +29,14 @@ APAuthenticationPanel::APAuthenticationPanel(QWidget* parent) : QWidget(parent) 
     CB_AP_Authe_Interfaces->setGeometry(12, 30, 250, 24);
     Label_AP_Authentication = Label(QStringLiteral("Authentication:"), "Label_AP_Authentication",
                                     {276, 10, 130, 18}, this);
-    CB_AP_Authentication = Named(new QComboBox(this), "CB_AP_Authentication");
-    CB_AP_Authentication->addItems(
-        {QStringLiteral(" open"), QStringLiteral(" network-eap"), QStringLiteral(" shared")});
-    CB_AP_Authentication->setGeometry(276, 30, 130, 24);
+    CB_AP_Authentication =
+        Combo("CB_AP_Authentication",
+              {QStringLiteral(" open"), QStringLiteral(" network-eap"), QStringLiteral(" shared")},
+              {276, 30, 130, 24}, this);
 
-    LE_AP_MACList = ListEdit(kMACList, "LE_AP_MACList", {12, 64, 250, 24}, this);
-    LE_AP_EAPList = ListEdit(kEAPList, "LE_AP_EAPList", {276, 64, 250, 24}, this);
+    // Labels wide enough for either caption, since the two swap.
+    LE_AP_MACList = Edit(kMACList, "LE_AP_MACList", {12, 64, 250, 24}, this, 60);
+    LE_AP_EAPList = Edit(kEAPList, "LE_AP_EAPList", {276, 64, 250, 24}, this, 60);
     Button_AddAuthentication = Button(QStringLiteral("Add Authentication >>"),
                                       "Button_AddAuthentication", {500, 98, 176, 24}, this);
     Button_AddAuthentication->setEnabled(false);

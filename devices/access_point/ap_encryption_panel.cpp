@@ -7,9 +7,10 @@
 #include "platform/guard.h"
 #include "platform/key_down_notifier.h"
 #include "platform/labeled_edit.h"
+#include "platform/panel_parts.h"
 #include "platform/secret_masker.h"
-#include "platform/typed_limit_validator.h"
 #include "platform/system_settings.h"
+#include "platform/typed_limit_validator.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,37 +19,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using namespace parts;
+
 namespace {
-
-template <typename W> W* Named(W* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-QLabel* Label(const QString& text, const char* name, const QRect& place, QWidget* parent) {
-    auto* label = Named(new QLabel(text, parent), name);
-    label->setGeometry(place);
-    return label;
-}
-
-QComboBox* Combo(const char* name, const QStringList& items, const QRect& place, QWidget* parent) {
-    auto* combo = Named(new QComboBox(parent), name);
-    combo->addItems(items);
-    combo->setGeometry(place);
-    return combo;
-}
-
-QPushButton* Button(const QString& caption, const char* name, const QRect& place, QWidget* parent) {
-    auto* button = Named(new QPushButton(caption, parent), name);
-    button->setGeometry(place);
-    return button;
-}
-
-void ReplaceItems(QComboBox* combo, const QStringList& items) {
-    combo->clear();
-    combo->addItems(items);
-    combo->setCurrentIndex(items.isEmpty() ? -1 : 0);
-}
 
 constexpr int k40BitKeyChars = 10;
 constexpr int k128BitKeyChars = 32;
@@ -71,8 +44,7 @@ APEncryptionPanel::APEncryptionPanel(APSSIDPanel* ssid, QWidget* parent)
         Label(QStringLiteral("VLAN:"), "Label_AP_Encryption_VLAN", {8, 20, 40, 24}, bk);
     CB_AP_Encryption_VLAN = Combo("CB_AP_Encryption_VLAN", {}, {50, 20, 90, 24}, bk);
     LE_AP_Encryption_Change =
-        Named(new LabeledEdit(QStringLiteral("Change (secs):"), bk), "LE_AP_Encryption_Change");
-    LE_AP_Encryption_Change->setGeometry(150, 20, 200, 24);
+        Edit(QStringLiteral("Change (secs):"), "LE_AP_Encryption_Change", {150, 20, 200, 24}, bk);
 
     Button_AddSeconds =
         Button(QStringLiteral("Add Seconds >>"), "Button_AddSeconds", {360, 20, 130, 24}, bk);
@@ -114,10 +86,9 @@ APEncryptionPanel::APEncryptionPanel(APSSIDPanel* ssid, QWidget* parent)
     CB_AP_Encryption_TransmitKey->setGeometry(370, 20, 120, 24);
     Button_AddEncryptionKey =
         Button(QStringLiteral("Add Key >>"), "Button_AddEncryptionKey", {556, 20, 100, 24}, en);
-    LE_AP_Encryption_EncryptionKey = Named(
-        new LabeledEdit(QStringLiteral("Encryption Key:") + QString(53, QLatin1Char(' ')), en, 170),
-        "LE_AP_Encryption_EncryptionKey");
-    LE_AP_Encryption_EncryptionKey->setGeometry(8, 50, 482, 24);
+    LE_AP_Encryption_EncryptionKey =
+        Edit(QStringLiteral("Encryption Key:") + QString(53, QLatin1Char(' ')),
+             "LE_AP_Encryption_EncryptionKey", {8, 50, 482, 24}, en, 170);
     QLineEdit* keyEdit = LE_AP_Encryption_EncryptionKey->Edit();
     // The setting's key is taken whole, whatever its length; the limit applies to typing.
     keyLimit_ = TypedLimitValidator::Install(keyEdit);

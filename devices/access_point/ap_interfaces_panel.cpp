@@ -7,7 +7,7 @@
 #include "devices/hostname_controls.h"
 #include "platform/guard.h"
 #include "platform/labeled_edit.h"
-
+#include "platform/panel_parts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,33 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-template <typename W> W* Named(W* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-QLabel* Label(const QString& text, const char* name, const QRect& place, QWidget* parent) {
-    auto* label = Named(new QLabel(text, parent), name);
-    label->setGeometry(place);
-    return label;
-}
-
-QComboBox* Combo(const char* name, const QStringList& items, const QRect& place, QWidget* parent) {
-    auto* combo = Named(new QComboBox(parent), name);
-    combo->addItems(items);
-    combo->setGeometry(place);
-    return combo;
-}
-
-void ReplaceItems(QComboBox* combo, const QStringList& items) {
-    combo->clear();
-    combo->addItems(items);
-    combo->setCurrentIndex(items.isEmpty() ? -1 : 0);
-}
-
-} // namespace
+using namespace parts;
 
 APInterfacesPanel::APInterfacesPanel(QWidget* parent) : QWidget(parent) {
     resize(684, 400);
@@ -50,7 +24,6 @@ APInterfacesPanel::APInterfacesPanel(QWidget* parent) : QWidget(parent) {
     Hostname_AP->setGeometry(12, 10, 330, 24);
     LE_Hostname_AP = Hostname_AP->Edit();
     CB_AP_Enable = Hostname_AP->EnableBox();
-
 
     const QString radio0 = QStringLiteral("0");
     Label_AP_Interface =
@@ -79,9 +52,8 @@ APInterfacesPanel::APInterfacesPanel(QWidget* parent) : QWidget(parent) {
     CB_Number = Combo("CB_Number",
                       *ChannelItems(radio0, QStringLiteral("number"), QStringLiteral("America")),
                       {342, 110, 80, 24}, this);
-    Button_AddAPInterface =
-        Named(new QPushButton(QStringLiteral("Add Interface >>"), this), "Button_AddAPInterface");
-    Button_AddAPInterface->setGeometry(498, 110, 150, 24);
+    Button_AddAPInterface = Button(QStringLiteral("Add Interface >>"), "Button_AddAPInterface",
+                                   {498, 110, 150, 24}, this);
 
     Label_Interfaces =
         Label(QStringLiteral("Interfaces:"), "Label_Interfaces", {12, 144, 100, 18}, this);
@@ -96,12 +68,10 @@ APInterfacesPanel::APInterfacesPanel(QWidget* parent) : QWidget(parent) {
                                     QStringLiteral("DeleteInterfaceEntry1"),
                                     QStringLiteral("Delete Interface Entry"),
                                     QStringLiteral("You MUST select an entry to delete it !"));
-    Button_AP_Interfaces_CheckAll =
-        Named(new QPushButton(QStringLiteral("Check All"), this), "Button_AP_Interfaces_CheckAll");
-    Button_AP_Interfaces_CheckAll->setGeometry(580, 164, 96, 24);
-    Button_AP_Interfaces_UncheckAll = Named(new QPushButton(QStringLiteral("Uncheck All"), this),
-                                            "Button_AP_Interfaces_UncheckAll");
-    Button_AP_Interfaces_UncheckAll->setGeometry(580, 194, 96, 24);
+    Button_AP_Interfaces_CheckAll = Button(
+        QStringLiteral("Check All"), "Button_AP_Interfaces_CheckAll", {580, 164, 96, 24}, this);
+    Button_AP_Interfaces_UncheckAll = Button(
+        QStringLiteral("Uncheck All"), "Button_AP_Interfaces_UncheckAll", {580, 194, 96, 24}, this);
 
     Image_AP = Named(new QLabel(this), "Image_AP");
     Image_AP->setToolTip(QStringLiteral("Access Point 1200"));

@@ -7,56 +7,27 @@
 #include "platform/guard.h"
 #include "platform/key_down_notifier.h"
 #include "platform/labeled_edit.h"
-
+#include "platform/panel_parts.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-template <typename W> W* Named(W* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-QLabel* Label(const QString& text, const char* name, const QRect& place, QWidget* parent) {
-    auto* label = Named(new QLabel(text, parent), name);
-    label->setGeometry(place);
-    return label;
-}
-
-QPushButton* Button(const QString& caption, const char* name, const QRect& place, QWidget* parent) {
-    auto* button = Named(new QPushButton(caption, parent), name);
-    button->setGeometry(place);
-    return button;
-}
-
-LabeledEdit* Edit(const QString& caption, const char* name, const QRect& place, QWidget* parent,
-                  int labelWidth = -1) {
-    auto* edit = Named(new LabeledEdit(caption, parent, labelWidth), name);
-    edit->setGeometry(place);
-
-    return edit;
-}
-
-} // namespace
+using namespace parts;
 
 APSSIDPanel::APSSIDPanel(QWidget* parent) : QWidget(parent) {
     resize(684, 400);
     Label_SSID_Interface =
         Label(QStringLiteral("Interface:"), "Label_SSID_Interface", {12, 10, 170, 18}, this);
-    CB_SSID_Interface = Named(new QComboBox(this), "CB_SSID_Interface");
-    CB_SSID_Interface->addItems(APRadioItems());
-    CB_SSID_Interface->setGeometry(12, 30, 170, 24);
+    CB_SSID_Interface = Combo("CB_SSID_Interface", APRadioItems(), {12, 30, 170, 24}, this);
     LE_SSID = Edit(QStringLiteral("SSID:") + QString(21, QLatin1Char(' ')), "LE_SSID",
                    {190, 30, 250, 24}, this, 40);
     Label_Guest = Label(QString(), "Label_Guest", {448, 10, 120, 18}, this);
-    CB_Guest = Named(new QComboBox(this), "CB_Guest");
-    CB_Guest->addItems({QStringLiteral("guest-mode"), QStringLiteral("no guest-mode"),
-                        QStringLiteral("ip proxy-mobile"), QStringLiteral("no proxy-mobile")});
-    CB_Guest->setGeometry(448, 30, 120, 24);
+    CB_Guest = Combo("CB_Guest",
+                     {QStringLiteral("guest-mode"), QStringLiteral("no guest-mode"),
+                      QStringLiteral("ip proxy-mobile"), QStringLiteral("no proxy-mobile")},
+                     {448, 30, 120, 24}, this);
     Button_AddSSID =
         Button(QStringLiteral("Add SSID >>"), "Button_AddSSID", {576, 30, 100, 24}, this);
     Button_AddSSID->setEnabled(false);

@@ -5,36 +5,21 @@
 #include "platform/guard.h"
 #include "platform/ip_address_edit.h"
 #include "platform/labeled_edit.h"
+#include "platform/panel_parts.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 
+using namespace parts;
+
 namespace {
-
-template <typename W> W* Named(W* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-QComboBox* Combo(const char* name, const QStringList& items, const QRect& place, QWidget* parent) {
-    auto* combo = Named(new QComboBox(parent), name);
-    combo->addItems(items);
-    combo->setGeometry(place);
-    return combo;
-}
 
 IPAddressEdit* AddressEdit(const char* name, const QRect& place, QWidget* parent) {
     auto* edit = Named(new IPAddressEdit(parent), name);
     edit->setText(QStringLiteral("0.0.0.0"));
     edit->setGeometry(place);
     return edit;
-}
-
-QLabel* Label(const QString& text, const char* name, const QRect& place, QWidget* parent) {
-    auto* label = Named(new QLabel(text, parent), name);
-    label->setGeometry(place);
-    return label;
 }
 
 } // namespace
@@ -44,8 +29,7 @@ RouterACLsPanel::RouterACLsPanel(QWidget* parent) : QWidget(parent) {
                    {QStringLiteral("SACL = Standard ACL"), QStringLiteral("XACL = Xtended ACL"),
                     QStringLiteral("NACL = Named ACL")},
                    {8, 8, 172, 24}, this);
-    LE_ACLNumber = Named(new LabeledEdit(QStringLiteral("ACL #:"), this), "LE_ACLNumber");
-    LE_ACLNumber->setGeometry(188, 8, 130, 24);
+    LE_ACLNumber = Edit(QStringLiteral("ACL #:"), "LE_ACLNumber", {188, 8, 130, 24}, this);
     CB_Access = Combo("CB_Access", {QStringLiteral("permit"), QStringLiteral("deny")},
                       {326, 8, 72, 24}, this);
     CB_Protocols = Combo("CB_Protocols",
@@ -64,8 +48,7 @@ RouterACLsPanel::RouterACLsPanel(QWidget* parent) : QWidget(parent) {
     CB_Equal = Combo("CB_Equal", {QStringLiteral("lt"), QStringLiteral("eq"), QStringLiteral("gt")},
                      {8, 72, 60, 24}, this);
     CB_Equal->setCurrentIndex(1);
-    LE_PortApp = Named(new LabeledEdit(QStringLiteral("Port / App:"), this), "LE_PortApp");
-    LE_PortApp->setGeometry(76, 72, 180, 24);
+    LE_PortApp = Edit(QStringLiteral("Port / App:"), "LE_PortApp", {76, 72, 180, 24}, this);
 
     CB_Dest =
         Combo("CB_Dest", {QStringLiteral("Any"), QStringLiteral("IP")}, {8, 104, 60, 24}, this);

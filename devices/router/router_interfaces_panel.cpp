@@ -6,6 +6,7 @@
 #include "platform/guard.h"
 #include "platform/ip_address_edit.h"
 #include "platform/labeled_edit.h"
+#include "platform/panel_parts.h"
 #include "resources/pictures.h"
 
 #include <QCheckBox>
@@ -16,14 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace {
-
-template <typename W> W* Named(W* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-} // namespace
+using namespace parts;
 
 RouterInterfacesPanel::RouterInterfacesPanel(PrefixLength& prefixLength, QWidget* parent)
     : QWidget(parent) {
@@ -33,13 +27,11 @@ RouterInterfacesPanel::RouterInterfacesPanel(PrefixLength& prefixLength, QWidget
     LE_Hostname_Router = Hostname_Router->Edit();
     CB_Enable = Hostname_Router->EnableBox();
 
-    CB_InterfaceType = Named(new QComboBox(this), "CB_InterfaceType");
-    CB_InterfaceType->addItems(RouterInterfaceTypes());
-    CB_InterfaceType->setGeometry(12, 46, 110, 24);
+    CB_InterfaceType = Combo("CB_InterfaceType", RouterInterfaceTypes(), {12, 46, 110, 24}, this);
 
-    CB_InterfaceNumber = Named(new QComboBox(this), "CB_InterfaceNumber");
-    CB_InterfaceNumber->addItems(RouterInterfaceNumbers(CB_InterfaceType->currentText()));
-    CB_InterfaceNumber->setGeometry(128, 46, 56, 24);
+    CB_InterfaceNumber =
+        Combo("CB_InterfaceNumber", RouterInterfaceNumbers(CB_InterfaceType->currentText()),
+              {128, 46, 56, 24}, this);
 
     auto* ipLabel = new QLabel(QStringLiteral("IP: "), this);
     ipLabel->setGeometry(196, 46, 22, 24);
@@ -69,9 +61,8 @@ RouterInterfacesPanel::RouterInterfacesPanel(PrefixLength& prefixLength, QWidget
     Label_ClockRate = Named(new QLabel(QStringLiteral("CR:"), this), "Label_ClockRate");
     Label_ClockRate->setToolTip(QStringLiteral("Clock Rate"));
     Label_ClockRate->setGeometry(196, 82, 24, 24);
-    CB_ClockRate = Named(new QComboBox(this), "CB_ClockRate");
-    CB_ClockRate->addItems({QStringLiteral(" 56000"), QStringLiteral(" 64000")});
-    CB_ClockRate->setGeometry(222, 82, 90, 24);
+    CB_ClockRate = Combo("CB_ClockRate", {QStringLiteral(" 56000"), QStringLiteral(" 64000")},
+                         {222, 82, 90, 24}, this);
 
     LE_Description = editor_->description;
     LE_Description->setGeometry(12, 118, 400, 24);
@@ -108,11 +99,10 @@ RouterInterfacesPanel::RouterInterfacesPanel(PrefixLength& prefixLength, QWidget
         LV_Interfaces->AddRow(
             {QLatin1String(name), QLatin1String(ip), sampleMask, QString(), QString(), QString()});
 
-    Button_CheckAll = Named(new QPushButton(QStringLiteral("Check All"), this), "Button_CheckAll");
-    Button_CheckAll->setGeometry(582, 152, 92, 24);
+    Button_CheckAll =
+        Button(QStringLiteral("Check All"), "Button_CheckAll", {582, 152, 92, 24}, this);
     Button_UncheckAll =
-        Named(new QPushButton(QStringLiteral("Uncheck All"), this), "Button_UncheckAll");
-    Button_UncheckAll->setGeometry(582, 182, 92, 24);
+        Button(QStringLiteral("Uncheck All"), "Button_UncheckAll", {582, 182, 92, 24}, this);
 
     Image_Router = Named(new QLabel(this), "Image_Router");
     Image_Router->setToolTip(QStringLiteral("Router 2600"));

@@ -4,22 +4,19 @@
 #include "devices/router/routes.h"
 #include "platform/guard.h"
 #include "platform/ip_address_edit.h"
+#include "platform/panel_parts.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 
+using namespace parts;
+
 namespace {
 
-template <typename W> W* Named(W* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-QLabel* Label(const QString& text, const char* name, int top, QWidget* parent) {
-    auto* label = Named(new QLabel(text, parent), name);
-    label->setGeometry(8, top, 96, 24);
-    return label;
+// The labels stand in one column left of the controls.
+QLabel* ColumnLabel(const QString& text, const char* name, int top, QWidget* parent) {
+    return Label(text, name, {8, top, 96, 24}, parent);
 }
 
 IPAddressEdit* AddressEdit(const char* name, const QString& text, int top, QWidget* parent) {
@@ -32,22 +29,20 @@ IPAddressEdit* AddressEdit(const char* name, const QString& text, int top, QWidg
 } // namespace
 
 RouterRoutesPanel::RouterRoutesPanel(QWidget* parent) : QWidget(parent) {
-    Label_Route = Label(QStringLiteral("Choose Route:"), "Label_Route", 8, this);
-    CB_SelectRoute = Named(new QComboBox(this), "CB_SelectRoute");
-    CB_SelectRoute->addItems(RouteTypeItems());
-    CB_SelectRoute->setGeometry(110, 8, 150, 24);
+    Label_Route = ColumnLabel(QStringLiteral("Choose Route:"), "Label_Route", 8, this);
+    CB_SelectRoute = Combo("CB_SelectRoute", RouteTypeItems(), {110, 8, 150, 24}, this);
     const RoutePreset start = *RoutePresetFor(CB_SelectRoute->currentText());
-    Label_Network = Label(QStringLiteral("Network:"), "Label_Network", 40, this);
+    Label_Network = ColumnLabel(QStringLiteral("Network:"), "Label_Network", 40, this);
     IPAddress_Network = AddressEdit("IPAddress_Network", start.network, 40, this);
-    Label_Mask = Label(QStringLiteral("Mask:"), "Label_Mask", 72, this);
+    Label_Mask = ColumnLabel(QStringLiteral("Mask:"), "Label_Mask", 72, this);
     IPAddress_Mask = AddressEdit("IPAddress_Mask", start.mask, 72, this);
-    Label_Gateway = Label(QStringLiteral("Gateway:"), "Label_Gateway", 104, this);
+    Label_Gateway = ColumnLabel(QStringLiteral("Gateway:"), "Label_Gateway", 104, this);
     IPAddress_Gateway =
         AddressEdit("IPAddress_Gateway", QStringLiteral("200.200.200.34"), 104, this);
-    Button_AddRoute = Named(new QPushButton(QStringLiteral("Add Route"), this), "Button_AddRoute");
-    Button_AddRoute->setGeometry(110, 138, 150, 24);
+    Button_AddRoute =
+        Button(QStringLiteral("Add Route"), "Button_AddRoute", {110, 138, 150, 24}, this);
 
-    Label_Routes = Label(QStringLiteral("Routes:"), "Label_Routes", 172, this);
+    Label_Routes = ColumnLabel(QStringLiteral("Routes:"), "Label_Routes", 172, this);
     LV_Routes = new CheckedList(QStringLiteral("LV_Routes"),
                                 {QStringLiteral("Type"), QStringLiteral("Network"),
                                  QStringLiteral("Mask"), QStringLiteral("Gateway")},

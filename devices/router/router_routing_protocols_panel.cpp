@@ -6,6 +6,7 @@
 #include "platform/desktop_services.h"
 #include "platform/guard.h"
 #include "platform/labeled_edit.h"
+#include "platform/panel_parts.h"
 #include "platform/time_stamp.h"
 
 #include <QCheckBox>
@@ -14,12 +15,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
+using namespace parts;
 
-template <typename W> W* Named(W* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
+namespace {
 
 // The protocol edits share one column: labels 100 wide, edits from left 264.
 constexpr int kLabelWidth = 100;
@@ -29,12 +27,6 @@ LabeledEdit* ProtocolEdit(const QString& caption, const char* name, int top, int
     auto* edit = Named(new LabeledEdit(caption, parent, kLabelWidth), name);
     edit->setGeometry(160, top, kLabelWidth + 4 + editWidth, 24);
     return edit;
-}
-
-QPushButton* Button(const QString& caption, const char* name, const QRect& place, QWidget* parent) {
-    auto* button = Named(new QPushButton(caption, parent), name);
-    button->setGeometry(place);
-    return button;
 }
 
 void ShowMembers(std::initializer_list<QWidget*> members, bool show) {
@@ -51,9 +43,8 @@ const QPoint kNoAutoSummaryEIGRPPlace(160, 134);
 } // namespace
 
 RouterRoutingProtocolsPanel::RouterRoutingProtocolsPanel(QWidget* parent) : QWidget(parent) {
-    Label_RoutingProtocols =
-        Named(new QLabel(QStringLiteral("Routing Protocols:"), this), "Label_RoutingProtocols");
-    Label_RoutingProtocols->setGeometry(8, 8, 140, 20);
+    Label_RoutingProtocols = Label(QStringLiteral("Routing Protocols:"), "Label_RoutingProtocols",
+                                   {8, 8, 140, 20}, this);
     CB_RPs = Named(new QComboBox(this), "CB_RPs");
     CB_RPs->setToolTip(QStringLiteral("Routing Protocols"));
     CB_RPs->addItems({QStringLiteral(" RIP v1"), QStringLiteral(" RIP v2"), QStringLiteral(" OSPF"),
@@ -92,9 +83,8 @@ RouterRoutingProtocolsPanel::RouterRoutingProtocolsPanel(QWidget* parent) : QWid
     Label_HR4->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     Label_HR4->setGeometry(8, 162, 668, 2);
 
-    LabelAdvertiseNetworks =
-        Named(new QLabel(QStringLiteral("Advertise Networks:"), this), "LabelAdvertiseNetworks");
-    LabelAdvertiseNetworks->setGeometry(8, 170, 200, 18);
+    LabelAdvertiseNetworks = Label(QStringLiteral("Advertise Networks:"), "LabelAdvertiseNetworks",
+                                   {8, 170, 200, 18}, this);
     LV_RP_Interfaces = new CheckedList(QStringLiteral("LV_RP_Interfaces"),
                                        {QStringLiteral("Int"), QStringLiteral("Network"),
                                         QStringLiteral("IP"), QStringLiteral("SM")},

@@ -5,6 +5,7 @@
 #include "platform/guard.h"
 #include "platform/ip_address_edit.h"
 #include "platform/labeled_edit.h"
+#include "platform/panel_parts.h"
 #include "platform/single_line_validator.h"
 #include "resources/pictures.h"
 
@@ -15,14 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-template <typename W> W* Named(W* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-} // namespace
+using namespace parts;
 
 SwitchInterfacesPanel::SwitchInterfacesPanel(PrefixLength& prefixLength, QWidget* parent)
     : QWidget(parent) {
@@ -32,29 +26,24 @@ SwitchInterfacesPanel::SwitchInterfacesPanel(PrefixLength& prefixLength, QWidget
     LE_Hostname_Switch = Switch_Hostname->Edit();
     CB_Sw_Hostname_Ena = Switch_Hostname->EnableBox();
 
-    CB_SW_Interface = Named(new QComboBox(this), "CB_SW_Interface");
-    CB_SW_Interface->addItems(SwitchInterfaceTypes());
-    CB_SW_Interface->setGeometry(12, 46, 110, 24);
+    CB_SW_Interface = Combo("CB_SW_Interface", SwitchInterfaceTypes(), {12, 46, 110, 24}, this);
 
     // The port number and the VLAN number share one place; until the type is first changed
     // both show, the port numbers over the edit.
     Edit_Vlan_Number = Named(new QLineEdit(this), "Edit_Vlan_Number");
     Edit_Vlan_Number->setGeometry(128, 46, 60, 24);
     KeepSingleLine(Edit_Vlan_Number);
-    CB_SW_FastEthernet_Number = Named(new QComboBox(this), "CB_SW_FastEthernet_Number");
-    CB_SW_FastEthernet_Number->addItems(SwitchFastEthernetNumbers());
-    CB_SW_FastEthernet_Number->setGeometry(128, 46, 60, 24);
+    CB_SW_FastEthernet_Number =
+        Combo("CB_SW_FastEthernet_Number", SwitchFastEthernetNumbers(), {128, 46, 60, 24}, this);
 
-    Label_Sw_IP = Named(new QLabel(QStringLiteral("IP: "), this), "Label_Sw_IP");
-    Label_Sw_IP->setGeometry(196, 46, 22, 24);
+    Label_Sw_IP = Label(QStringLiteral("IP: "), "Label_Sw_IP", {196, 46, 22, 24}, this);
     editor_ = std::make_unique<InterfaceEditor>(
         InterfaceEditorNames{"SW_Interface_IP", "SW_Interface_SM", "CB_Sw_SM", "LE_Sw_Description",
                              "Button_Sw_AddInterface"},
         prefixLength, this);
     SW_Interface_IP = editor_->ip;
     SW_Interface_IP->setGeometry(218, 46, 150, 24);
-    Label_Sw_SM = Named(new QLabel(QStringLiteral("SM:"), this), "Label_Sw_SM");
-    Label_Sw_SM->setGeometry(380, 46, 24, 24);
+    Label_Sw_SM = Label(QStringLiteral("SM:"), "Label_Sw_SM", {380, 46, 24, 24}, this);
     SW_Interface_SM = editor_->mask;
     SW_Interface_SM->setGeometry(406, 46, 150, 24);
     CB_Sw_SM = editor_->maskCombo;
@@ -70,8 +59,7 @@ SwitchInterfacesPanel::SwitchInterfacesPanel(PrefixLength& prefixLength, QWidget
     setTabOrder(CB_Sw_NoShut, Button_Sw_AddInterface);
 
     Label_Sw_Interfaces =
-        Named(new QLabel(QStringLiteral("Interfaces:"), this), "Label_Sw_Interfaces");
-    Label_Sw_Interfaces->setGeometry(12, 116, 200, 18);
+        Label(QStringLiteral("Interfaces:"), "Label_Sw_Interfaces", {12, 116, 200, 18}, this);
     LV_Sw_Interfaces =
         new CheckedList(QStringLiteral("LV_Sw_Interfaces"),
                         {QStringLiteral("int"), QStringLiteral("IP"), QStringLiteral("SM"),
@@ -92,11 +80,9 @@ SwitchInterfacesPanel::SwitchInterfacesPanel(PrefixLength& prefixLength, QWidget
             SwitchInterfaceRow{QLatin1String(name), QLatin1String(ip), sampleMask, {}, {}}.cells());
 
     Button_Sw_CheckAll =
-        Named(new QPushButton(QStringLiteral("Check All"), this), "Button_Sw_CheckAll");
-    Button_Sw_CheckAll->setGeometry(582, 136, 92, 24);
+        Button(QStringLiteral("Check All"), "Button_Sw_CheckAll", {582, 136, 92, 24}, this);
     Button_Sw_UncheckAll =
-        Named(new QPushButton(QStringLiteral("Uncheck All"), this), "Button_Sw_UncheckAll");
-    Button_Sw_UncheckAll->setGeometry(582, 166, 92, 24);
+        Button(QStringLiteral("Uncheck All"), "Button_Sw_UncheckAll", {582, 166, 92, 24}, this);
 
     Image_Switch = Named(new QLabel(this), "Image_Switch");
     Image_Switch->setToolTip(QStringLiteral("Switch 3550"));

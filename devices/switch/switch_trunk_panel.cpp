@@ -4,41 +4,30 @@
 #include "devices/switch/port_combo.h"
 #include "devices/switch/port_pool.h"
 #include "platform/guard.h"
+#include "platform/panel_parts.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
-
-template <typename W> W* Named(W* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-} // namespace
+using namespace parts;
 
 SwitchTrunkPanel::SwitchTrunkPanel(QWidget* parent) : QWidget(parent) {
     Label_Trunjk_SelectInterface =
-        Named(new QLabel(QStringLiteral("Interface:"), this), "Label_Trunjk_SelectInterface");
-    Label_Trunjk_SelectInterface->setGeometry(12, 10, 90, 24);
-    CB_Trunk_Interfaces = Named(new QComboBox(this), "CB_Trunk_Interfaces");
-    CB_Trunk_Interfaces->addItems(SwitchPortChoices());
-    CB_Trunk_Interfaces->setGeometry(104, 10, 220, 24);
+        Label(QStringLiteral("Interface:"), "Label_Trunjk_SelectInterface", {12, 10, 90, 24}, this);
+    CB_Trunk_Interfaces =
+        Combo("CB_Trunk_Interfaces", SwitchPortChoices(), {104, 10, 220, 24}, this);
 
-    Label_Trunjk_Encapsulation =
-        Named(new QLabel(QStringLiteral("Encapsulation:"), this), "Label_Trunjk_Encapsulation");
-    Label_Trunjk_Encapsulation->setGeometry(12, 40, 90, 24);
-    CB_Trunk_Encapsulation = Named(new QComboBox(this), "CB_Trunk_Encapsulation");
-    CB_Trunk_Encapsulation->addItems({QStringLiteral("ISL"), QStringLiteral("Dot1Q")});
-    CB_Trunk_Encapsulation->setGeometry(104, 40, 100, 24);
+    Label_Trunjk_Encapsulation = Label(QStringLiteral("Encapsulation:"),
+                                       "Label_Trunjk_Encapsulation", {12, 40, 90, 24}, this);
+    CB_Trunk_Encapsulation =
+        Combo("CB_Trunk_Encapsulation", {QStringLiteral("ISL"), QStringLiteral("Dot1Q")},
+              {104, 40, 100, 24}, this);
     Button_AddTrunk =
-        Named(new QPushButton(QStringLiteral("Add TRUNK >>"), this), "Button_AddTrunk");
-    Button_AddTrunk->setGeometry(214, 40, 110, 24);
+        Button(QStringLiteral("Add TRUNK >>"), "Button_AddTrunk", {214, 40, 110, 24}, this);
 
-    Label_Trunk = Named(new QLabel(QStringLiteral("Trunk:"), this), "Label_Trunk");
-    Label_Trunk->setGeometry(12, 72, 200, 18);
+    Label_Trunk = Label(QStringLiteral("Trunk:"), "Label_Trunk", {12, 72, 200, 18}, this);
     LV_Trunk =
         new CheckedList(QStringLiteral("LV_Trunk"),
                         {QStringLiteral("Interface"), QStringLiteral("Encapsulation")}, this);
@@ -47,12 +36,10 @@ SwitchTrunkPanel::SwitchTrunkPanel(QWidget* parent) : QWidget(parent) {
     LV_Trunk->SetDeleteItem(QStringLiteral("PM_Trunk"), QStringLiteral("DeleteTRUNKentry1"),
                             QStringLiteral("Delete TRUNK entry"),
                             QStringLiteral("You MUST select a TRUNK entry to delete it !"));
-    Button_CheckAll_Switch_Trunk =
-        Named(new QPushButton(QStringLiteral("Check All"), this), "Button_CheckAll_Switch_Trunk");
-    Button_CheckAll_Switch_Trunk->setGeometry(334, 92, 92, 24);
-    Button_UncheckAll_Switch_Trunk = Named(new QPushButton(QStringLiteral("Uncheck All"), this),
-                                           "Button_UncheckAll_Switch_Trunk");
-    Button_UncheckAll_Switch_Trunk->setGeometry(334, 122, 92, 24);
+    Button_CheckAll_Switch_Trunk = Button(QStringLiteral("Check All"),
+                                          "Button_CheckAll_Switch_Trunk", {334, 92, 92, 24}, this);
+    Button_UncheckAll_Switch_Trunk = Button(
+        QStringLiteral("Uncheck All"), "Button_UncheckAll_Switch_Trunk", {334, 122, 92, 24}, this);
 
     using P = SwitchTrunkPanel;
     connect(CB_Trunk_Interfaces, &QComboBox::activated, this,

@@ -4,7 +4,9 @@
 #include "devices/switch/port_combo.h"
 #include "devices/switch/port_pool.h"
 #include "platform/guard.h"
+#include "platform/key_down_notifier.h"
 #include "platform/labeled_edit.h"
+#include "platform/panel_parts.h"
 #include "platform/single_line_validator.h"
 
 #include <QComboBox>
@@ -13,34 +15,20 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-template <typename W> W* Named(W* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-bool IsEnter(int key) {
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-} // namespace
+using namespace parts;
 
 SwitchVLANsPanel::SwitchVLANsPanel(QWidget* parent) : QWidget(parent) {
-    LE_VLAN_Number = Named(new LabeledEdit(QStringLiteral("VLAN #:"), this, 80), "LE_VLAN_Number");
-    LE_VLAN_Number->setGeometry(12, 10, 170, 24);
-    LE_VLAN_Name = Named(new LabeledEdit(QStringLiteral("VLAN Name:"), this, 80), "LE_VLAN_Name");
-    LE_VLAN_Name->setGeometry(12, 40, 230, 24);
+    LE_VLAN_Number = Edit(QStringLiteral("VLAN #:"), "LE_VLAN_Number", {12, 10, 170, 24}, this, 80);
+    LE_VLAN_Name = Edit(QStringLiteral("VLAN Name:"), "LE_VLAN_Name", {12, 40, 230, 24}, this, 80);
     for (LabeledEdit* edit : {LE_VLAN_Number, LE_VLAN_Name}) {
         KeepSingleLine(edit->Edit());
         edit->Edit()->installEventFilter(this);
     }
-    Button_AddVLAN = Named(new QPushButton(QStringLiteral("Add VLAN >>"), this), "Button_AddVLAN");
-    Button_AddVLAN->setGeometry(250, 40, 92, 24);
+    Button_AddVLAN =
+        Button(QStringLiteral("Add VLAN >>"), "Button_AddVLAN", {250, 40, 92, 24}, this);
     Button_AddVLAN->setEnabled(false);
 
-    Label_VLANs = Named(new QLabel(QStringLiteral("VLANs:"), this), "Label_VLANs");
-    Label_VLANs->setGeometry(12, 72, 200, 18);
+    Label_VLANs = Label(QStringLiteral("VLANs:"), "Label_VLANs", {12, 72, 200, 18}, this);
     LV_Sw_VLANs =
         new CheckedList(QStringLiteral("LV_Sw_VLANs"),
                         {QStringLiteral("Vlan Number"), QStringLiteral("Vlan Name")}, this);
@@ -50,26 +38,21 @@ SwitchVLANsPanel::SwitchVLANsPanel(QWidget* parent) : QWidget(parent) {
                                QStringLiteral("Delete VLAN entry"),
                                QStringLiteral("You MUST select a VLAN entry to delete it !"));
     Button_CheckAll_Sw_VLANs =
-        Named(new QPushButton(QStringLiteral("Check All"), this), "Button_CheckAll_Sw_VLANs");
-    Button_CheckAll_Sw_VLANs->setGeometry(250, 92, 92, 24);
-    Button_UncheckAll_Sw_VLANs =
-        Named(new QPushButton(QStringLiteral("Uncheck All"), this), "Button_UncheckAll_Sw_VLANs");
-    Button_UncheckAll_Sw_VLANs->setGeometry(250, 122, 92, 24);
+        Button(QStringLiteral("Check All"), "Button_CheckAll_Sw_VLANs", {250, 92, 92, 24}, this);
+    Button_UncheckAll_Sw_VLANs = Button(QStringLiteral("Uncheck All"), "Button_UncheckAll_Sw_VLANs",
+                                        {250, 122, 92, 24}, this);
 
     CB_Sw_SelectVLAN = Named(new QComboBox(this), "CB_Sw_SelectVLAN");
     CB_Sw_SelectVLAN->setGeometry(358, 10, 90, 24);
-    CB_Sw_SelectInterface = Named(new QComboBox(this), "CB_Sw_SelectInterface");
-    CB_Sw_SelectInterface->addItems(SwitchPortChoices());
-    CB_Sw_SelectInterface->setGeometry(456, 10, 220, 24);
+    CB_Sw_SelectInterface =
+        Combo("CB_Sw_SelectInterface", SwitchPortChoices(), {456, 10, 220, 24}, this);
     Button_AddPorts2VLANs =
-        Named(new QPushButton(QStringLiteral("Port 2 VLAN >>"), this), "Button_AddPorts2VLANs");
-    Button_AddPorts2VLANs->setGeometry(358, 40, 120, 24);
+        Button(QStringLiteral("Port 2 VLAN >>"), "Button_AddPorts2VLANs", {358, 40, 120, 24}, this);
     // Start-up enables it, taking the first port.
     Button_AddPorts2VLANs->setEnabled(false);
 
     Label_Ports2VLANs =
-        Named(new QLabel(QStringLiteral("Port(s) to VLAN(s):"), this), "Label_Ports2VLANs");
-    Label_Ports2VLANs->setGeometry(358, 72, 200, 18);
+        Label(QStringLiteral("Port(s) to VLAN(s):"), "Label_Ports2VLANs", {358, 72, 200, 18}, this);
     LV_Sw_Ports2VLANs =
         new CheckedList(QStringLiteral("LV_Sw_Ports2VLANs"),
                         {QStringLiteral("VLAN"), QStringLiteral("Interface")}, this);
@@ -79,12 +62,11 @@ SwitchVLANsPanel::SwitchVLANsPanel(QWidget* parent) : QWidget(parent) {
         QStringLiteral("PM_Ports2VLANs"), QStringLiteral("DeletePort2VLANEntry1"),
         QStringLiteral("Delete Port2VLAN Entry"),
         QStringLiteral("You MUST select a Port2VLAN entry to delete it !"));
-    Button_CheckAll_Sw_Ports2VLANs =
-        Named(new QPushButton(QStringLiteral("Check All"), this), "Button_CheckAll_Sw_Ports2VLANs");
-    Button_CheckAll_Sw_Ports2VLANs->setGeometry(586, 92, 92, 24);
-    Button_UncheckAll_Sw_Ports2VLANs = Named(new QPushButton(QStringLiteral("Uncheck All"), this),
-                                             "Button_UncheckAll_Sw_Ports2VLANs");
-    Button_UncheckAll_Sw_Ports2VLANs->setGeometry(586, 122, 92, 24);
+    Button_CheckAll_Sw_Ports2VLANs = Button(
+        QStringLiteral("Check All"), "Button_CheckAll_Sw_Ports2VLANs", {586, 92, 92, 24}, this);
+    Button_UncheckAll_Sw_Ports2VLANs =
+        Button(QStringLiteral("Uncheck All"), "Button_UncheckAll_Sw_Ports2VLANs",
+               {586, 122, 92, 24}, this);
 
     using P = SwitchVLANsPanel;
     connect(LE_VLAN_Number, &LabeledEdit::TextChanged, this, Guard(this, &P::LE_VLAN_NumberChange));
@@ -134,12 +116,12 @@ void SwitchVLANsPanel::LE_VLAN_NameChange() {
 }
 
 void SwitchVLANsPanel::LE_VLAN_NumberKeyDown(int key) {
-    if (IsEnter(key))
+    if (KeyDownNotifier::IsEnter(key))
         LE_VLAN_Name->setFocus();
 }
 
 void SwitchVLANsPanel::LE_VLAN_NameKeyDown(int key) {
-    if (IsEnter(key) && Button_AddVLAN->isEnabled())
+    if (KeyDownNotifier::IsEnter(key) && Button_AddVLAN->isEnabled())
         Button_AddVLANClick();
 }
 

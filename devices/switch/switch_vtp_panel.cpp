@@ -2,6 +2,7 @@
 
 #include "platform/guard.h"
 #include "platform/labeled_edit.h"
+#include "platform/panel_parts.h"
 #include "platform/secret_masker.h"
 #include "platform/single_line_validator.h"
 #include "platform/system_settings.h"
@@ -11,39 +12,26 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-template <typename W> W* Named(W* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-} // namespace
+using namespace parts;
 
 SwitchVTPDomainPanel::SwitchVTPDomainPanel(QWidget* parent) : QWidget(parent) {
     LE_VTP_Domain =
-        Named(new LabeledEdit(QStringLiteral("VTP Domain:"), this, 90), "LE_VTP_Domain");
-    LE_VTP_Domain->setGeometry(20, 20, 300, 24);
+        Edit(QStringLiteral("VTP Domain:"), "LE_VTP_Domain", {20, 20, 300, 24}, this, 90);
     Button_Default_Domain =
-        Named(new QPushButton(QStringLiteral("<< Default"), this), "Button_Default_Domain");
-    Button_Default_Domain->setGeometry(330, 20, 90, 24);
+        Button(QStringLiteral("<< Default"), "Button_Default_Domain", {330, 20, 90, 24}, this);
 
     LE_VTP_Password =
-        Named(new LabeledEdit(QStringLiteral("VTP Password:"), this, 90), "LE_VTP_Password");
-    LE_VTP_Password->setGeometry(20, 56, 300, 24);
+        Edit(QStringLiteral("VTP Password:"), "LE_VTP_Password", {20, 56, 300, 24}, this, 90);
     new SecretMasker(LE_VTP_Password->Edit());
     Button_Default_Password =
-        Named(new QPushButton(QStringLiteral("<< Default"), this), "Button_Default_Password");
-    Button_Default_Password->setGeometry(330, 56, 90, 24);
+        Button(QStringLiteral("<< Default"), "Button_Default_Password", {330, 56, 90, 24}, this);
 
     for (LabeledEdit* edit : {LE_VTP_Domain, LE_VTP_Password})
         KeepSingleLine(edit->Edit());
 
-    Label_VTP_Type = Named(new QLabel(QStringLiteral("VTP Type:"), this), "Label_VTP_Type");
-    Label_VTP_Type->setGeometry(20, 92, 90, 24);
-    CB_VTP_Type = Named(new QComboBox(this), "CB_VTP_Type");
-    CB_VTP_Type->addItems({QStringLiteral("Server"), QStringLiteral("Client")});
-    CB_VTP_Type->setGeometry(114, 92, 100, 24);
+    Label_VTP_Type = Label(QStringLiteral("VTP Type:"), "Label_VTP_Type", {20, 92, 90, 24}, this);
+    CB_VTP_Type = Combo("CB_VTP_Type", {QStringLiteral("Server"), QStringLiteral("Client")},
+                        {114, 92, 100, 24}, this);
 
     using P = SwitchVTPDomainPanel;
     connect(LE_VTP_Domain, &LabeledEdit::TextChanged, this, Guard(this, &P::LE_VTP_DomainChange));

@@ -74,21 +74,7 @@ TEST(SwitchScript, ListsWithRowsNoneCheckedGiveTheirFrames) {
     s.vlans = Rows<VLANRow>({{{"10", "sales"}, false}, {{"20", "ops"}, false}});
     s.ports = Rows<Port2VLANRow>({{{"10", " f0/2"}, false}});
     s.trunks = Rows<TrunkRow>({{{" f0/3", "ISL"}, false}});
-    QStringList expected = switch_test::BareLines().mid(0, 9);
-    expected << " "
-             << "vlan database"
-             << "exit"
-             << " "
-             << "configure terminal"
-             << " "
-             << "exit"
-             << " "
-             << "configure terminal"
-             << " "
-             << "exit"
-             << "exit"
-             << " ";
-    EXPECT_EQ(Strs(Script(s)), Strs(expected));
+    EXPECT_EQ(Strs(Script(s)), Strs(switch_test::FramesOnlyLines()));
 }
 
 TEST(SwitchScript, SeparatorAfterEachWrittenPortRowUnlessItStandsLast) {

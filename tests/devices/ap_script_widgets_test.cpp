@@ -2,10 +2,7 @@
 // through the sections' widgets.
 #include "devices/hostname_controls.h"
 #include "devices/oth_commands.h"
-#include "platform/line_file.h"
 #include "tests/devices/ap_sections_fixture.h"
-
-#include <QFile>
 
 namespace {
 
@@ -252,18 +249,10 @@ TEST_F(APScriptThroughWidgets, AWholeAccessPointPreviewedAndSaved) {
     };
     EXPECT_EQ(lines, expected);
 
-    const QString path = workDir.filePath("ap1.txt");
-    desktop.saveAnswers.push_back(path);
-    Click(form->Button_Save);
-    ASSERT_EQ(desktop.saveRequests.size(), 1);
-    QFile saved(path);
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_EQ(form->ScriptLines, lines);
-    const QByteArray bytes = saved.readAll();
-    EXPECT_EQ(bytes, EncodeLines(lines));
+    QByteArray bytes;
+    SaveScriptAs("ap1.txt", lines, &bytes);
     QByteArray crlf;
     for (const QString& line : expected)
         crlf += line.toLatin1() + "\r\n";
     EXPECT_EQ(bytes, crlf) << "one byte per character, CR LF after every line";
-    EXPECT_EQ(desktop.opened, QStringList{path});
 }

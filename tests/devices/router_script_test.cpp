@@ -1,11 +1,9 @@
 // The whole router script as the preview shows it, every row entered through the sections'
 // widgets.
-#include "platform/line_file.h"
 #include "tests/core/router_test_support.h"
 #include "tests/devices/router_sections_fixture.h"
 
 #include <QCheckBox>
-#include <QFile>
 
 namespace {
 
@@ -155,12 +153,5 @@ TEST_F(RouterScript, AWholeRouterEnteredThroughTheSections) {
     EXPECT_EQ(RouterOf(form)->Panel_Router_RoutingProtocols->Figures.OSPFArea, "");
 
     // Saved, the file is the built script byte for byte.
-    const QString path = workDir.filePath("router1.txt");
-    desktop.saveAnswers.push_back(path);
-    Click(form->Button_Save);
-    QFile saved(path);
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_EQ(form->ScriptLines, lines);
-    EXPECT_EQ(saved.readAll(), EncodeLines(lines));
-    EXPECT_EQ(desktop.opened, QStringList{path});
+    SaveScriptAs("router1.txt", lines);
 }

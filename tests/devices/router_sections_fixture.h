@@ -13,12 +13,14 @@
 #include "devices/router/router_security_panel.h"
 #include "platform/ip_address_edit.h"
 #include "platform/labeled_edit.h"
+#include "platform/line_file.h"
 #include "platform/scrolling_text.h"
 #include "platform/section_tab_bar.h"
 #include "tests/support/app_fixture.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -68,6 +70,24 @@ protected:
         AppFixture::Retype(edit->Edit(), text);
     }
     using AppFixture::Retype;
+    // Saves the script through the Save button as fileName in the work folder and checks the one
+    // save: the dialog asked once, the window keeps lines, the file holds them byte for byte and
+    // is opened. bytes, when given, receives the file's bytes.
+    void SaveScriptAs(const QString& fileName, const QStringList& lines,
+                      QByteArray* bytes = nullptr) {
+        const QString path = workDir.filePath(fileName);
+        desktop.saveAnswers.push_back(path);
+        Click(form->Button_Save);
+        ASSERT_EQ(desktop.saveRequests.size(), 1);
+        QFile saved(path);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_EQ(form->ScriptLines, lines);
+        const QByteArray content = saved.readAll();
+        EXPECT_EQ(content, EncodeLines(lines));
+        EXPECT_EQ(desktop.opened, QStringList{path});
+        if (bytes)
+            *bytes = content;
+    }
     // Adds a router interface on the Interfaces tab and checks its row.
     void AddCheckedInterface(const QString& type, const QString& number, const QString& ip,
                              const QString& prefix) {

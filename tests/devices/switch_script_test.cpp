@@ -2,12 +2,10 @@
 // entered through the sections' widgets.
 #include "devices/oth_commands.h"
 #include "devices/switch/switch_script.h"
-#include "platform/line_file.h"
 #include "platform/system_settings.h"
 #include "tests/devices/switch_sections_fixture.h"
 
 #include <QCheckBox>
-#include <QFile>
 
 namespace {
 
@@ -40,21 +38,7 @@ TEST_F(SwitchScript, NothingCheckedGivesTheBareSection) {
     ShowTab(1);
     CheckRow(vlans()->LV_Sw_VLANs, 0, false);
     CheckRow(vlans()->LV_Sw_Ports2VLANs, 0, false);
-    QStringList expected = switch_test::BareLines().mid(0, 9);
-    expected << " "
-             << "vlan database"
-             << "exit"
-             << " "
-             << "configure terminal"
-             << " "
-             << "exit"
-             << " "
-             << "configure terminal"
-             << " "
-             << "exit"
-             << "exit"
-             << " ";
-    EXPECT_EQ(Section(), expected);
+    EXPECT_EQ(Section(), switch_test::FramesOnlyLines());
 }
 
 TEST_F(SwitchScript, AWholeSwitchPreviewedAndSaved) {
@@ -173,13 +157,5 @@ TEST_F(SwitchScript, AWholeSwitchPreviewedAndSaved) {
     EXPECT_EQ(lines.mid(0, lines.size() - 5), built);
 
     // Saved, the file is the built script byte for byte.
-    const QString path = workDir.filePath("switch1.txt");
-    desktop.saveAnswers.push_back(path);
-    Click(form->Button_Save);
-    ASSERT_EQ(desktop.saveRequests.size(), 1);
-    QFile saved(path);
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_EQ(form->ScriptLines, lines);
-    EXPECT_EQ(saved.readAll(), EncodeLines(lines));
-    EXPECT_EQ(desktop.opened, QStringList{path});
+    SaveScriptAs("switch1.txt", lines);
 }

@@ -5,13 +5,7 @@
 # writes the register back.
 set -u
 APP="$1"
-if [ -z "${SMOKE_INNER:-}" ]; then
-  export SMOKE_INNER=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-unset QT_QPA_PLATFORM
-WORK="$(mktemp -d)"
-trap 'rm -rf "$WORK"' EXIT
+. "$(dirname "$0")/x_session.sh"
 cp "$APP" "$WORK/noska-qtv"
 # Lines of another form come back in the register's own form, so the file proves it was written.
 printf '/home/user/r1.txt|14:05:09 March 7 2007\r\n|\r\nno bar' > "$WORK/files_saved.ini"
@@ -25,16 +19,7 @@ fail() {
   exit 1
 }
 
-focus_main() {
-  xdotool windowactivate --sync "$WIN" 2>/dev/null || xdotool windowfocus "$WIN"
-}
-
-WIN=""
-for _ in $(seq 1 100); do
-  WIN=$(xdotool search --name "Veyo Tembrel Quvex" 2>/dev/null | head -n 1)
-  [ -n "$WIN" ] && break
-  sleep 0.1
-done
+wait_for_window
 [ -n "$WIN" ] || fail "window did not appear"
 sleep 0.5
 # The header line of the main window, as a checksum of its pixels.
@@ -43,7 +28,7 @@ header() {
   xwd -silent -id "$WIN" | python3 "$(dirname "$0")/region_sum.py" 16 144 684 24
 }
 
-focus_main
+focus_window
 ROUTER=$(header)
 xdotool key --window "$WIN" ctrl+alt+a
 AP=$(header)
@@ -66,7 +51,7 @@ done
 [ -n "$PREVIEW" ] || fail "F8 showed no preview"
 kill -0 "$PID" 2>/dev/null || fail "program ended before Ctrl+Q"
 
-focus_main
+focus_window
 xdotool key --window "$WIN" ctrl+q
 for _ in $(seq 1 20); do
   if ! kill -0 "$PID" 2>/dev/null; then

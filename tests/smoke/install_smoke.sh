@@ -4,13 +4,7 @@
 # a virtual X display, and closes it with Ctrl+Q: it must end and write its register.
 set -u
 BUILD="$1"
-if [ -z "${SMOKE_INNER:-}" ]; then
-  export SMOKE_INNER=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-unset QT_QPA_PLATFORM
-WORK="$(mktemp -d)"
-trap 'rm -rf "$WORK"' EXIT
+. "$(dirname "$0")/x_session.sh"
 PREFIX="$WORK/prefix"
 fail() {
   echo "$1"
@@ -32,15 +26,10 @@ mkdir -p "$HOME"
 cd "$HOME"
 PATH="$PREFIX/bin:$PATH" $EXEC &
 PID=$!
-WIN=""
-for _ in $(seq 1 100); do
-  WIN=$(xdotool search --name "Veyo Tembrel Quvex" 2>/dev/null | head -n 1)
-  [ -n "$WIN" ] && break
-  sleep 0.1
-done
+wait_for_window
 [ -n "$WIN" ] || fail "the installed program showed no window"
 sleep 0.3
-xdotool windowactivate --sync "$WIN" 2>/dev/null || xdotool windowfocus "$WIN"
+focus_window
 xdotool key --window "$WIN" ctrl+q
 for _ in $(seq 1 30); do
   kill -0 "$PID" 2>/dev/null || break

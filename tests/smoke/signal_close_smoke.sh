@@ -5,13 +5,7 @@
 # interrupted close left beside it is removed at the start; a fresh one is kept.
 set -u
 APP="$1"
-if [ -z "${SMOKE_INNER:-}" ]; then
-  export SMOKE_INNER=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-unset QT_QPA_PLATFORM
-WORK="$(mktemp -d)"
-trap 'rm -rf "$WORK"' EXIT
+. "$(dirname "$0")/x_session.sh"
 cp "$APP" "$WORK/noska-qtv"
 
 fail() {
@@ -29,12 +23,7 @@ for SIGNAL in TERM HUP; do
   printf 'being written now\r\n' > "$WORK/files_saved.ini.QwErTy"
   "$WORK/noska-qtv" &
   PID=$!
-  WIN=""
-  for _ in $(seq 1 100); do
-    WIN=$(xdotool search --name "Veyo Tembrel Quvex" 2>/dev/null | head -n 1)
-    [ -n "$WIN" ] && break
-    sleep 0.1
-  done
+  wait_for_window
   [ -n "$WIN" ] || fail "window did not appear"
   [ ! -e "$WORK/files_saved.ini.aBcDeF" ] || fail "stale temporary register not removed"
   [ -e "$WORK/files_saved.ini.QwErTy" ] || fail "fresh temporary register removed"
