@@ -211,15 +211,26 @@ void TForm1::BuildPanels() {
     // The first device's tabs until a device is chosen.
     SetDeviceTabs(Devices.front()->Word);
     Panel_Save = NewPanel("Panel_Save");
+}
+
+void TForm1::EnsureCalculators() {
+    if (Panel_Calc_Bin2Dec)
+        return;
     Panel_Calc_Bin2Dec = PlaceViewPanel(new CalcBin2DecPanel(this), "Panel_Calc_Bin2Dec");
     Panel_AND = PlaceViewPanel(new AndPanel(this), "Panel_AND");
     Panel_Subneting = PlaceViewPanel(new SubnetingPanel(Prefix, this), "Panel_Subneting");
     Panel_VLSM = PlaceViewPanel(new VLSMPanel(Prefix, this), "Panel_VLSM");
+    for (QWidget* panel :
+         {static_cast<QWidget*>(Panel_Calc_Bin2Dec), static_cast<QWidget*>(Panel_AND),
+          static_cast<QWidget*>(Panel_Subneting), static_cast<QWidget*>(Panel_VLSM)})
+        ShowAndEnable(panel, false);
     // The report goes through the same save as a script.
     Panel_Subneting->SaveReport = [this](const QString& title, const QString& fileName,
                                          const QStringList& lines) {
         Saving->Save(this, title, fileName, lines);
     };
+    // The subnetting calculator's start state: class A, "/8".
+    Panel_Subneting->CB_ClassChange();
 }
 
 void TForm1::BuildMenus() {
@@ -297,10 +308,9 @@ void TForm1::FormCreate() {
     Saving->Folder = AppFolderPath();
     DeviceButtonsShown = true;
     ShowDeviceButtons(true);
-    for (const std::unique_ptr<DeviceDescription>& device : Devices)
-        device->StartState();
+    // The first device is made and shown now; the others, and the calculators, when first
+    // shown (each then takes its start state).
     ShowDeviceView(*Devices.front());
-    Panel_Subneting->CB_ClassChange();
 }
 
 void TForm1::SetHeaderCaption(const QString& text) {
@@ -429,7 +439,9 @@ QList<QWidget*> TForm1::ViewPanels() const {
     QList<QWidget*> panels;
     for (const std::unique_ptr<DeviceDescription>& device : Devices)
         panels << device->Panels();
-    panels << Panel_Save << Panel_Calc_Bin2Dec << Panel_AND << Panel_Subneting << Panel_VLSM;
+    panels << Panel_Save;
+    if (Panel_Calc_Bin2Dec)
+        panels << Panel_Calc_Bin2Dec << Panel_AND << Panel_Subneting << Panel_VLSM;
     return panels;
 }
 
@@ -441,8 +453,11 @@ DeviceDescription* TForm1::FindDevice(const QString& word) const {
 }
 
 QList<QWidget*> TForm1::SectionPanels(const QString& device) const {
-    const DeviceDescription* d = FindDevice(device);
-    return d ? d->Panels() : QList<QWidget*>();
+    DeviceDescription* d = FindDevice(device);
+    if (!d)
+        return {};
+    d->EnsureBuilt();
+    return d->Panels();
 }
 
 void TForm1::ShowOnlyPanel(QWidget* panel) {
@@ -457,6 +472,7 @@ void TForm1::ShowViewCommand(const QString& header, QWidget* panel, bool deviceM
 }
 
 void TForm1::ShowDeviceView(DeviceDescription& device) {
+    device.EnsureBuilt();
     ShowViewCommand(device.View.header, device.Sections.value(0).panel, true);
     CurrentDevice = device.Word;
     SetDeviceTabs(CurrentDevice);
@@ -465,19 +481,23 @@ void TForm1::ShowDeviceView(DeviceDescription& device) {
 }
 
 void TForm1::N2101021Click() {
+    EnsureCalculators();
     ShowViewCommand(QStringLiteral("Binary 2 Decimal | Decimal 2 Binary"), Panel_Calc_Bin2Dec,
                     false);
 }
 
 void TForm1::ANDIPSM1Click() {
+    EnsureCalculators();
     ShowViewCommand(QStringLiteral("AND(IP, Subnet Mask) = Network IP address"), Panel_AND, false);
 }
 
 void TForm1::SUBNETting1Click() {
+    EnsureCalculators();
     ShowViewCommand(QStringLiteral("SUBNETting"), Panel_Subneting, false);
 }
 
 void TForm1::VLSM1Click() {
+    EnsureCalculators();
     ShowViewCommand(QStringLiteral("Virtual Length Subnet Mask"), Panel_VLSM, false);
 }
 
@@ -588,7 +608,8 @@ void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers shift, bool keypad) {
 }
 
 void TForm1::EnterKeyDown() {
-    Panel_Calc_Bin2Dec->EnterKeyDown();
+    if (Panel_Calc_Bin2Dec)
+        Panel_Calc_Bin2Dec->EnterKeyDown();
 }
 
 int TForm1::NextSection(int passedOver, int start, bool forward) {

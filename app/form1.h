@@ -86,7 +86,7 @@ public:
     void Button_PreviewClick();
     void Button_SaveClick();
 
-    // The 22 view panels in their fixed order.
+    // The view panels made so far (all 22 once every view was shown), in their fixed order.
     QList<QWidget*> ViewPanels() const;
     // The section panels of the device with that word, in tab order.
     QList<QWidget*> SectionPanels(const QString& device) const;
@@ -121,10 +121,11 @@ public:
     // The devices, in menu order; each owns its section panels.
     std::vector<std::unique_ptr<DeviceDescription>> Devices;
     QWidget* Panel_Save;
-    CalcBin2DecPanel* Panel_Calc_Bin2Dec;
-    AndPanel* Panel_AND;
-    SubnetingPanel* Panel_Subneting;
-    VLSMPanel* Panel_VLSM;
+    // Made when a calculator is first shown.
+    CalcBin2DecPanel* Panel_Calc_Bin2Dec = nullptr;
+    AndPanel* Panel_AND = nullptr;
+    SubnetingPanel* Panel_Subneting = nullptr;
+    VLSMPanel* Panel_VLSM = nullptr;
 
     SavedFilesPanel* SavedFiles;
     // Dialog, write, register row and open, for scripts and reports alike.
@@ -157,6 +158,7 @@ private:
     void BuildMenus();
     void BuildSavedFilesView();
     QWidget* NewPanel(const char* name);
+    void EnsureCalculators();
     void ShowOnlyPanel(QWidget* panel);
     void ShowViewCommand(const QString& header, QWidget* panel, bool deviceMode);
     void StepSection(bool forward);

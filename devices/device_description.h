@@ -50,12 +50,21 @@ public:
     // The index of the section tab last shown (RouterSection, APSection, SwitchSection).
     int Section = 0;
 
-    // The start state of the device's editors, put in place once at start-up.
-    virtual void StartState() {}
+    // Makes the device's panels, as children of the main window, the first time they are needed
+    // (the device shown, its script built), and puts its editors in their start state then: a
+    // device not yet shown costs nothing at start-up.
+    void EnsureBuilt() {
+        if (built_)
+            return;
+        built_ = true;
+        Build();
+        StartState();
+    }
+    bool Built() const { return built_; }
     // The hostname controls, whose text a script's opening writes.
     virtual HostnameControls* Hostname() const = 0;
 
-    // The section panels, in tab order.
+    // The section panels made so far, in tab order.
     QList<QWidget*> Panels() const {
         QList<QWidget*> panels;
         for (const DeviceSection& section : Sections)
@@ -63,4 +72,13 @@ public:
                 panels << section.panel;
         return panels;
     }
+
+protected:
+    // Makes the panels and puts each in its section.
+    virtual void Build() = 0;
+    // The start state of the device's editors, put in place once the panels are made.
+    virtual void StartState() {}
+
+private:
+    bool built_ = false;
 };

@@ -26,42 +26,64 @@ APPanels MakePanels(QWidget* window) {
 
 } // namespace
 
-AccessPointDevice::AccessPointDevice(QWidget* window) : script_(MakePanels(window)) {
-    const APPanels& panels = script_.Panels();
+AccessPointDevice::AccessPointDevice(QWidget* window) : window_(window) {
+    Word = QStringLiteral("ap");
+    View = {QStringLiteral("AccessPoint1"), QStringLiteral("Access Point"),
+            QStringLiteral("&Access Point    [Ctrl+Alt+A]"), Qt::Key_A,
+            QStringLiteral("Configure Access Point")};
+    Sections = {
+        {QStringLiteral("Interfaces"),
+         QStringLiteral("Configure Interfaces"),
+         QStringLiteral("Configure AP.[Interfaces]"),
+         nullptr,
+         {}},
+        {QStringLiteral("SSID"),
+         QStringLiteral("Create SSIDs and more..."),
+         QStringLiteral("Configure AP.[SSID]"),
+         nullptr,
+         {}},
+        {QStringLiteral("Authentication"),
+         QStringLiteral("Configure Authentication"),
+         QStringLiteral("Configure AP.[Authentication]"),
+         nullptr,
+         {}},
+        {QStringLiteral("ACLs"),
+         QStringLiteral("[Disabled]: Set up Access Control Lists (ACLs)"),
+         QStringLiteral("Configure AP.[ACLs]"),
+         nullptr,
+         {}},
+        {QStringLiteral("Encryption"), QStringLiteral("Configure Encryption"),
+         QStringLiteral("Configure AP.[Encryption]"), nullptr, [this] { EncryptionSetUp(); }},
+        {QStringLiteral("OTH"),
+         QStringLiteral("Other Commands"),
+         QStringLiteral("Configure AP.[OTHer Commands]"),
+         nullptr,
+         {}},
+    };
+    DisabledTab = 3;
+}
+
+void AccessPointDevice::Build() {
+    script_.emplace(MakePanels(window_));
+    const APPanels& panels = script_->Panels();
     Panel_AP_Interfaces = panels.interfaces;
     Panel_AP_SSID = panels.ssid;
     Panel_AP_Authentication = panels.authentication;
     Panel_AP_Encryption = panels.encryption;
     Panel_AP_OTH = panels.commands;
     // The section stays disabled; its panel only names it.
-    Panel_AP_ACLs = NewViewPanel(window, "Panel_AP_ACLs");
+    Panel_AP_ACLs = NewViewPanel(window_, "Panel_AP_ACLs");
     auto* acls = new QLabel(QStringLiteral("ACLs"), Panel_AP_ACLs);
     acls->setObjectName(QStringLiteral("Label_AP_ACLs"));
     acls->setGeometry(20, 20, 200, 24);
     // The SSID rows feed the authentication's SSID choices.
     QObject::connect(Panel_AP_SSID, &APSSIDPanel::SSIDChoicesChanged, Panel_AP_Authentication,
                      Guard(Panel_AP_Authentication, &APAuthenticationPanel::SetSSIDChoices));
-
-    Word = QStringLiteral("ap");
-    View = {QStringLiteral("AccessPoint1"), QStringLiteral("Access Point"),
-            QStringLiteral("&Access Point    [Ctrl+Alt+A]"), Qt::Key_A,
-            QStringLiteral("Configure Access Point")};
-    Sections = {
-        {QStringLiteral("Interfaces"), QStringLiteral("Configure Interfaces"),
-         QStringLiteral("Configure AP.[Interfaces]"), Panel_AP_Interfaces, {}},
-        {QStringLiteral("SSID"), QStringLiteral("Create SSIDs and more..."),
-         QStringLiteral("Configure AP.[SSID]"), Panel_AP_SSID, {}},
-        {QStringLiteral("Authentication"), QStringLiteral("Configure Authentication"),
-         QStringLiteral("Configure AP.[Authentication]"), Panel_AP_Authentication, {}},
-        {QStringLiteral("ACLs"), QStringLiteral("[Disabled]: Set up Access Control Lists (ACLs)"),
-         QStringLiteral("Configure AP.[ACLs]"), Panel_AP_ACLs, {}},
-        {QStringLiteral("Encryption"), QStringLiteral("Configure Encryption"),
-         QStringLiteral("Configure AP.[Encryption]"), Panel_AP_Encryption,
-         [this] { EncryptionSetUp(); }},
-        {QStringLiteral("OTH"), QStringLiteral("Other Commands"),
-         QStringLiteral("Configure AP.[OTHer Commands]"), Panel_AP_OTH, {}},
-    };
-    DisabledTab = 3;
+    const QList<QWidget*> sectionPanels = {Panel_AP_Interfaces,     Panel_AP_SSID,
+                                           Panel_AP_Authentication, Panel_AP_ACLs,
+                                           Panel_AP_Encryption,     Panel_AP_OTH};
+    for (int i = 0; i < sectionPanels.size(); ++i)
+        Sections[i].panel = sectionPanels[i];
 }
 
 void AccessPointDevice::StartState() {
@@ -74,7 +96,8 @@ HostnameControls* AccessPointDevice::Hostname() const {
 }
 
 void AccessPointDevice::AppendDeviceScript(QStringList& lines) {
-    script_.AppendDeviceScript(lines);
+    EnsureBuilt();
+    script_->AppendDeviceScript(lines);
 }
 
 void AccessPointDevice::EncryptionSetUp() {

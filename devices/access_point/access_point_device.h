@@ -6,25 +6,31 @@
 #include "devices/access_point/ap_script_source.h"
 #include "devices/device_description.h"
 
+#include <optional>
+
 class AccessPointDevice : public DeviceDescription {
 public:
-    // The panels are made as children of window, in its view area.
+    // The panels are made as children of window, in its view area, when first needed.
     explicit AccessPointDevice(QWidget* window);
 
-    void StartState() override;
     HostnameControls* Hostname() const override;
     void AppendDeviceScript(QStringList& lines) override;
 
     // The encryption VLAN choices follow the radio choice.
     void EncryptionSetUp();
 
-    APInterfacesPanel* Panel_AP_Interfaces;
-    APSSIDPanel* Panel_AP_SSID;
-    APAuthenticationPanel* Panel_AP_Authentication;
-    QWidget* Panel_AP_ACLs;
-    APEncryptionPanel* Panel_AP_Encryption;
-    APOTHPanel* Panel_AP_OTH;
+    APInterfacesPanel* Panel_AP_Interfaces = nullptr;
+    APSSIDPanel* Panel_AP_SSID = nullptr;
+    APAuthenticationPanel* Panel_AP_Authentication = nullptr;
+    QWidget* Panel_AP_ACLs = nullptr;
+    APEncryptionPanel* Panel_AP_Encryption = nullptr;
+    APOTHPanel* Panel_AP_OTH = nullptr;
+
+protected:
+    void Build() override;
+    void StartState() override;
 
 private:
-    APScriptSource script_;
+    QWidget* window_;
+    std::optional<APScriptSource> script_;
 };

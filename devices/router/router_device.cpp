@@ -27,15 +27,7 @@ RouterPanels MakePanels(QWidget* window, PrefixLength& prefixLength) {
 } // namespace
 
 RouterDevice::RouterDevice(QWidget* window, PrefixLength& prefixLength)
-    : script_(MakePanels(window, prefixLength)) {
-    const RouterPanels& panels = script_.Panels();
-    Panel_Router_Interfaces = panels.interfaces;
-    Panel_Router_RoutingProtocols = panels.routingProtocols;
-    Panel_Router_Security = panels.security;
-    Panel_Router_ACLs = panels.acls;
-    Panel_Routes = panels.routes;
-    Panel_OTH = panels.commands;
-
+    : window_(window), prefixLength_(prefixLength) {
     Word = QStringLiteral("router");
     View = {QStringLiteral("Router1"), QStringLiteral("Router"),
             QStringLiteral("&Router             [Ctrl+Alt+R]"), Qt::Key_R,
@@ -44,30 +36,48 @@ RouterDevice::RouterDevice(QWidget* window, PrefixLength& prefixLength)
         {QStringLiteral("Interfaces"),
          QStringLiteral("Configure Interfaces"),
          QStringLiteral("Configure Router.[Interfaces]"),
-         Panel_Router_Interfaces,
+         nullptr,
          {}},
         {QStringLiteral("Routing Protocols"), QStringLiteral("Configure Routing Protocols"),
-         QStringLiteral("Configure Router.[Routing Protocols]"), Panel_Router_RoutingProtocols,
+         QStringLiteral("Configure Router.[Routing Protocols]"), nullptr,
          [this] { RoutingProtocolsSetUp(); }},
         {QStringLiteral("Security"),
          QStringLiteral("Configure Router Security"),
          QStringLiteral("Configure Router.[Security]"),
-         Panel_Router_Security,
+         nullptr,
          {}},
         {QStringLiteral("ACLs"), QStringLiteral("Set up Access Control Lists (ACLs)"),
-         QStringLiteral("Configure Router.[ACLs]"), Panel_Router_ACLs,
-         [this] { AccessListsSetUp(); }},
+         QStringLiteral("Configure Router.[ACLs]"), nullptr, [this] { AccessListsSetUp(); }},
         {QStringLiteral("Routes"),
          QStringLiteral("Set up Default, Dynamic or Static Routes"),
          QStringLiteral("Configure Router.[Routes]"),
-         Panel_Routes,
+         nullptr,
          {}},
         {QStringLiteral("OTH"),
          QStringLiteral("Other Commands"),
          QStringLiteral("Configure Router.[OTHer Commands]"),
-         Panel_OTH,
+         nullptr,
          {}},
     };
+}
+
+void RouterDevice::Build() {
+    script_.emplace(MakePanels(window_, prefixLength_));
+    const RouterPanels& panels = script_->Panels();
+    Panel_Router_Interfaces = panels.interfaces;
+    Panel_Router_RoutingProtocols = panels.routingProtocols;
+    Panel_Router_Security = panels.security;
+    Panel_Router_ACLs = panels.acls;
+    Panel_Routes = panels.routes;
+    Panel_OTH = panels.commands;
+    const QList<QWidget*> sectionPanels = {Panel_Router_Interfaces,
+                                           Panel_Router_RoutingProtocols,
+                                           Panel_Router_Security,
+                                           Panel_Router_ACLs,
+                                           Panel_Routes,
+                                           Panel_OTH};
+    for (int i = 0; i < sectionPanels.size(); ++i)
+        Sections[i].panel = sectionPanels[i];
 }
 
 void RouterDevice::StartState() {
@@ -85,7 +95,8 @@ HostnameControls* RouterDevice::Hostname() const {
 }
 
 void RouterDevice::AppendDeviceScript(QStringList& lines) {
-    script_.AppendDeviceScript(lines);
+    EnsureBuilt();
+    script_->AppendDeviceScript(lines);
 }
 
 void RouterDevice::RoutingProtocolsSetUp() {

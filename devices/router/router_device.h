@@ -6,14 +6,15 @@
 #include "devices/device_description.h"
 #include "devices/router/router_script_source.h"
 
+#include <optional>
+
 struct PrefixLength;
 
 class RouterDevice : public DeviceDescription {
 public:
-    // The panels are made as children of window, in its view area.
+    // The panels are made as children of window, in its view area, when first needed.
     RouterDevice(QWidget* window, PrefixLength& prefixLength);
 
-    void StartState() override;
     HostnameControls* Hostname() const override;
     void AppendDeviceScript(QStringList& lines) override;
 
@@ -23,13 +24,19 @@ public:
     // The access-group interface choice, refilled while a router interface is checked.
     void AccessListsSetUp();
 
-    RouterInterfacesPanel* Panel_Router_Interfaces;
-    RouterRoutingProtocolsPanel* Panel_Router_RoutingProtocols;
-    RouterSecurityPanel* Panel_Router_Security;
-    RouterACLsPanel* Panel_Router_ACLs;
-    RouterRoutesPanel* Panel_Routes;
-    RouterOTHPanel* Panel_OTH;
+    RouterInterfacesPanel* Panel_Router_Interfaces = nullptr;
+    RouterRoutingProtocolsPanel* Panel_Router_RoutingProtocols = nullptr;
+    RouterSecurityPanel* Panel_Router_Security = nullptr;
+    RouterACLsPanel* Panel_Router_ACLs = nullptr;
+    RouterRoutesPanel* Panel_Routes = nullptr;
+    RouterOTHPanel* Panel_OTH = nullptr;
+
+protected:
+    void Build() override;
+    void StartState() override;
 
 private:
-    RouterScriptSource script_;
+    QWidget* window_;
+    PrefixLength& prefixLength_;
+    std::optional<RouterScriptSource> script_;
 };

@@ -10,16 +10,8 @@
 
 #include <QComboBox>
 
-SwitchDevice::SwitchDevice(QWidget* window, PrefixLength& prefixLength) {
-    Panel_Switch_Interfaces =
-        PlaceViewPanel(new SwitchInterfacesPanel(prefixLength, window), "Panel_Switch_Interfaces");
-    Switch_Hostname = Panel_Switch_Interfaces->Switch_Hostname;
-    Panel_Switch_VLANs = PlaceViewPanel(new SwitchVLANsPanel(window), "Panel_Switch_VLANs");
-    Panel_Switch_VTPDomain =
-        PlaceViewPanel(new SwitchVTPDomainPanel(window), "Panel_Switch_VTPDomain");
-    Panel_Switch_TRUNK = PlaceViewPanel(new SwitchTrunkPanel(window), "Panel_Switch_TRUNK");
-    Panel_Switch_OTH = PlaceViewPanel(new SwitchOTHPanel(window), "Panel_Switch_OTH");
-
+SwitchDevice::SwitchDevice(QWidget* window, PrefixLength& prefixLength)
+    : window_(window), prefixLength_(prefixLength) {
     Word = QStringLiteral("switch");
     View = {QStringLiteral("Switch1"), QStringLiteral("Switch"),
             QStringLiteral("&Switch              [Ctrl+Alt+S]"), Qt::Key_S,
@@ -28,31 +20,46 @@ SwitchDevice::SwitchDevice(QWidget* window, PrefixLength& prefixLength) {
         {QStringLiteral("Interfaces"),
          QStringLiteral("Configure Interfaces and VLANs"),
          QStringLiteral("Configure Switch.[Interfaces]"),
-         Panel_Switch_Interfaces,
+         nullptr,
          {}},
         {QStringLiteral("Create VLANs"),
          QStringLiteral("Create VLANs and Assign Interfaces to VLANs"),
          QStringLiteral("Configure Switch.[Create VLANs]"),
-         Panel_Switch_VLANs,
+         nullptr,
          {}},
         {QStringLiteral("VTP Domain"),
          QStringLiteral("Set up a VTP Domain"),
          QStringLiteral("Configure Switch.[VTP Domain]"),
-         Panel_Switch_VTPDomain,
+         nullptr,
          {}},
         {QStringLiteral("TRUNK"),
          QStringLiteral("Set up a TRUNK"),
          QStringLiteral("Configure Switch.[TRUNKing]"),
-         Panel_Switch_TRUNK,
+         nullptr,
          {}},
         {QStringLiteral("OTH"),
          QStringLiteral("Other Commands"),
          QStringLiteral("Configure Switch.[OTHer Commands]"),
-         Panel_Switch_OTH,
+         nullptr,
          {}},
         {QString(), QString(), QString(), nullptr, {}},
     };
     DisabledTab = 5;
+}
+
+void SwitchDevice::Build() {
+    Panel_Switch_Interfaces = PlaceViewPanel(new SwitchInterfacesPanel(prefixLength_, window_),
+                                             "Panel_Switch_Interfaces");
+    Switch_Hostname = Panel_Switch_Interfaces->Switch_Hostname;
+    Panel_Switch_VLANs = PlaceViewPanel(new SwitchVLANsPanel(window_), "Panel_Switch_VLANs");
+    Panel_Switch_VTPDomain =
+        PlaceViewPanel(new SwitchVTPDomainPanel(window_), "Panel_Switch_VTPDomain");
+    Panel_Switch_TRUNK = PlaceViewPanel(new SwitchTrunkPanel(window_), "Panel_Switch_TRUNK");
+    Panel_Switch_OTH = PlaceViewPanel(new SwitchOTHPanel(window_), "Panel_Switch_OTH");
+    const QList<QWidget*> panels = {Panel_Switch_Interfaces, Panel_Switch_VLANs,
+                                    Panel_Switch_VTPDomain, Panel_Switch_TRUNK, Panel_Switch_OTH};
+    for (int i = 0; i < panels.size(); ++i)
+        Sections[i].panel = panels[i];
 }
 
 void SwitchDevice::StartState() {
@@ -75,5 +82,6 @@ SwitchScriptSnapshot SwitchDevice::Snapshot() const {
 }
 
 void SwitchDevice::AppendDeviceScript(QStringList& lines) {
+    EnsureBuilt();
     AppendSwitchScript(lines, Snapshot());
 }

@@ -15,22 +15,29 @@ struct PrefixLength;
 
 class SwitchDevice : public DeviceDescription {
 public:
-    // The panels are made as children of window, in its view area; the mask combo of the
-    // interface editor writes prefixLength.
+    // The panels are made as children of window, in its view area, when first needed; the mask
+    // combo of the interface editor writes prefixLength.
     SwitchDevice(QWidget* window, PrefixLength& prefixLength);
 
-    void StartState() override;
     HostnameControls* Hostname() const override { return Switch_Hostname; }
     void AppendDeviceScript(QStringList& lines) override;
 
     // The rows and settings the script is built from, as the panels hold them now.
     SwitchScriptSnapshot Snapshot() const;
 
-    SwitchInterfacesPanel* Panel_Switch_Interfaces;
+    SwitchInterfacesPanel* Panel_Switch_Interfaces = nullptr;
     // The hostname controls on the Interfaces panel.
-    HostnameControls* Switch_Hostname;
-    SwitchVLANsPanel* Panel_Switch_VLANs;
-    SwitchVTPDomainPanel* Panel_Switch_VTPDomain;
-    SwitchTrunkPanel* Panel_Switch_TRUNK;
-    SwitchOTHPanel* Panel_Switch_OTH;
+    HostnameControls* Switch_Hostname = nullptr;
+    SwitchVLANsPanel* Panel_Switch_VLANs = nullptr;
+    SwitchVTPDomainPanel* Panel_Switch_VTPDomain = nullptr;
+    SwitchTrunkPanel* Panel_Switch_TRUNK = nullptr;
+    SwitchOTHPanel* Panel_Switch_OTH = nullptr;
+
+protected:
+    void Build() override;
+    void StartState() override;
+
+private:
+    QWidget* window_;
+    PrefixLength& prefixLength_;
 };

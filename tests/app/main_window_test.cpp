@@ -27,6 +27,9 @@ TEST_F(MainWindow, FrameAndStartUpState) {
     EXPECT_EQ(form->Label_Header->text(), "Configure Router.[Interfaces]");
     EXPECT_EQ(form->AppFolderPath(), form->AppDir + "/");
     EXPECT_FALSE(form->AppDir.endsWith('/'));
+    // Only the router's panels and the saved files are made at start.
+    EXPECT_EQ(form->ViewPanels().size(), 7);
+    MakeEveryPanel(form);
     const QList<QWidget*> panels = form->ViewPanels();
     ASSERT_EQ(panels.size(), 22);
     for (QWidget* p : panels) {

@@ -151,6 +151,7 @@ TEST_F(RouterLists, DeleteCheckAllAndUncheckAllOnEveryList) {
 }
 
 TEST_F(RouterLists, EveryDeleteItemStartsDisabled) {
+    MakeEveryPanel(form);
     for (const char* name : {"DeleteACL1", "DeleteEntry1", "DeleteRoute1", "DeleteCommand1",
                              "DeleteCommand2", "DeleteCommand3"}) {
         const QAction* item = form->findChild<QAction*>(name);

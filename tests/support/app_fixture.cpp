@@ -20,16 +20,28 @@ void RunView(TForm1* form, const char* itemName) {
         action->trigger();
 }
 
+void MakeEveryPanel(TForm1* form) {
+    for (const char* view : {"AccessPoint1", "Switch1", "N2101021", "Router1"})
+        RunView(form, view);
+}
+
+// The devices make their panels when first shown; a test may reach them before that.
+template <class D> D* DeviceOf(TForm1* form, const char* word) {
+    DeviceDescription* device = form->FindDevice(QLatin1String(word));
+    device->EnsureBuilt();
+    return static_cast<D*>(device);
+}
+
 RouterDevice* RouterOf(TForm1* form) {
-    return static_cast<RouterDevice*>(form->FindDevice(QStringLiteral("router")));
+    return DeviceOf<RouterDevice>(form, "router");
 }
 
 AccessPointDevice* AccessPointOf(TForm1* form) {
-    return static_cast<AccessPointDevice*>(form->FindDevice(QStringLiteral("ap")));
+    return DeviceOf<AccessPointDevice>(form, "ap");
 }
 
 SwitchDevice* SwitchOf(TForm1* form) {
-    return static_cast<SwitchDevice*>(form->FindDevice(QStringLiteral("switch")));
+    return DeviceOf<SwitchDevice>(form, "switch");
 }
 
 void AppFixture::SetUp() {

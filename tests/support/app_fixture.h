@@ -18,7 +18,11 @@
 QAction* MenuItem(TForm1* form, const char* itemName);
 void RunView(TForm1* form, const char* itemName);
 
-// The devices of the main window.
+// Makes every view panel (the devices and the calculators make theirs when first shown) and
+// comes back to the router's first section, as at start-up.
+void MakeEveryPanel(TForm1* form);
+
+// The devices of the main window (their panels made).
 RouterDevice* RouterOf(TForm1* form);
 AccessPointDevice* AccessPointOf(TForm1* form);
 SwitchDevice* SwitchOf(TForm1* form);
