@@ -43,7 +43,10 @@ QVector<SavedFileEntry> EntriesOfLines(const QList<QByteArrayView>& lines) {
     const int lineCount = int(lines.size());
     for (int k = 0; k < lineCount; ++k) {
         SavedFileEntry entry;
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        // A line's own leading U+FEFF is part of its text: the file's byte-order mark is gone
+        // already.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                      QStringDecoder::Flag::ConvertInitialBom);
         QString line = utf8(lines.at(k));
         if (utf8.hasError()) {
             line = QString::fromLatin1(lines.at(k));
@@ -110,6 +113,10 @@ QByteArray FilesRegisterBytes(const QVector<SavedFileEntry>& entries) {
         bytes += entry.latin1 ? line.toLatin1() : line.toUtf8();
         bytes += "\r\n";
     }
+    // A first line that begins with the byte-order mark's bytes gets a mark before it, so the
+    // reader takes that one away and not the line's own.
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.prepend("\xEF\xBB\xBF");
     return bytes;
 }
 

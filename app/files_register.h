@@ -27,8 +27,9 @@ constexpr qsizetype kFilesRegisterMaxLine = 64 * 1024;
 
 // The rows of a register file's bytes. CR LF, LF and CR alone all end a line; a final line end
 // begins no further line, but an extra one at the very end adds an empty line. A byte-order
-// mark at the start is skipped. The first "|" splits path from date text, a line without one is
-// all date text, and an empty date text reads "N/A".
+// mark at the start of the file is skipped; a U+FEFF at the start of a line is the line's own. The
+// first "|" splits path from date text, a line without one is all date text, and an empty date text
+// reads "N/A".
 QVector<SavedFileEntry> ParseFilesRegister(const QByteArray& bytes);
 
 // The number of the line-th row (from 1) of a register of lineCount rows: two digits at least
@@ -40,7 +41,8 @@ QString NextSavedFileNumber(int count);
 
 // The file lines of the rows: path + "|" + date text.
 QStringList FilesRegisterLines(const QVector<SavedFileEntry>& entries);
-// The file's bytes: every line followed by CR LF, in UTF-8, or in Latin-1 for a row read so.
+// The file's bytes: every line followed by CR LF, in UTF-8, or in Latin-1 for a row read so;
+// a byte-order mark first only where the first line's bytes would read as one.
 QByteArray FilesRegisterBytes(const QVector<SavedFileEntry>& entries);
 
 // Why the register cannot hold a row for a file of that path (it holds "|" or a line break),

@@ -37,7 +37,8 @@ SubnetFigures FiguresFor(const QString& netClass, int prefix) {
     figures.NetClass = netClass;
     figures.Prefix = prefix;
     const int classPrefix = ClassPrefix(netClass);
-    if (classPrefix == 0)
+    // A prefix the class does not offer divides nothing (and would overflow the powers).
+    if (classPrefix == 0 || prefix < classPrefix || prefix > 32)
         return figures;
     figures.SubnetCount = PowerInt(2, prefix - classPrefix);
     figures.AddressesPerSubnet = PowerInt(2, 32 - prefix);

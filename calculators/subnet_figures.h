@@ -10,9 +10,11 @@ struct SubnetFigures {
     // "A", "B" or "C"; empty when the class item was none of the three.
     QString NetClass;
     int Prefix = 0;
-    // 2 to the power (prefix minus class prefix); 0 without a class.
+    // 2 to the power (prefix minus class prefix); 0 without a class or for a prefix outside the
+    // class's own to 32.
     int SubnetCount = 0;
-    // 2 to the power (32 minus prefix), the step from one subnet to the next; 0 without a class.
+    // 2 to the power (32 minus prefix), the step from one subnet to the next; 0 where
+    // SubnetCount is.
     int AddressesPerSubnet = 0;
 };
 

@@ -241,6 +241,42 @@ TEST_F(FilesRegisterFile, AByteOrderMarkIsReadAndNotWrittenBack) {
     EXPECT_EQ(ReadBytes(Path()), "/home/\xc3\xa9va/r1.txt|x\r\n");
 }
 
+// Once the reader dropped a line's leading U+FEFF as if it were the file's mark, so such a path
+// lost a character at every load and save.
+TEST(FilesRegisterBytes, ALineThatBeginsWithUFEFFKeepsIt) {
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        int row;
+        const char16_t* path;
+        bool latin1;
+    };
+    const Case cases[] = {
+        {"second line", "a|x\r\n\xEF\xBB\xBF/cfg/b.txt|y\r\n", 1, u"\uFEFF/cfg/b.txt", false},
+        {"first line after the file's mark", "\xEF\xBB\xBF\xEF\xBB\xBF/cfg/a.txt|x\r\n", 0,
+         u"\uFEFF/cfg/a.txt", false},
+        {"two of them", "a|b\r\nc\n\xEF\xBB\xBF\xEF\xBB\xBF|\r\r\n", 2, u"\uFEFF\uFEFF", false},
+        {"first line in the 8-bit code page", "\xEF\xBB\xBF\xEF\xBB\xBF\xE9.txt|x\r\n", 0,
+         u"\u00EF\u00BB\u00BF\u00E9.txt", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QVector<SavedFileEntry> rows = ParseFilesRegister(c.bytes);
+        ASSERT_GT(rows.size(), c.row);
+        EXPECT_EQ(rows[c.row].path, QStringView(c.path).toString());
+        EXPECT_EQ(rows[c.row].latin1, c.latin1);
+        const QVector<SavedFileEntry> again = ParseFilesRegister(FilesRegisterBytes(rows));
+        ASSERT_EQ(again.size(), rows.size());
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(again[i].path, rows[i].path) << "row " << i;
+            EXPECT_EQ(again[i].dateText, rows[i].dateText) << "row " << i;
+            EXPECT_EQ(again[i].latin1, rows[i].latin1) << "row " << i;
+        }
+    }
+    // A first line of other bytes still gets no mark.
+    EXPECT_EQ(FilesRegisterBytes({{"01", "/cfg/a.txt", "x"}}), "/cfg/a.txt|x\r\n");
+}
+
 TEST_F(FilesRegisterFile, CarriageReturnLineEndsComeBackAsOneRowPerLine) {
     WriteBytes(Path(), "/cfg/a.txt|x\r/cfg/b.txt|y\r");
     SaveFilesRegisterFile(Path(), LoadFilesRegisterFile(Path()));

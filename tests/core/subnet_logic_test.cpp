@@ -5,6 +5,7 @@
 #include "tests/core/subnet_report_expectation.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -104,6 +105,28 @@ TEST(SubnetFigures, NoClassGivesNoSubnets) {
     EXPECT_EQ(f.AddressesPerSubnet, 0);
     EXPECT_TRUE(ListSubnets(DottedValue("10.0.0.0"), f).Rows.empty());
     EXPECT_FALSE(ListSubnets(DottedValue("10.0.0.0"), f).Refused);
+}
+
+TEST(SubnetFigures, APrefixTheClassDoesNotOfferGivesNoSubnets) {
+    struct Case {
+        const char* netClass;
+        int prefix;
+    };
+    // Once these overflowed the powers (INT_MIN) or listed rows outside the class network
+    // (C /33: 512 one-address rows).
+    for (const Case& c :
+         {Case{"A", std::numeric_limits<int>::min()}, Case{"A", -1}, Case{"A", 0}, Case{"A", 7},
+          Case{"A", 33}, Case{"A", 39}, Case{"A", 55}, Case{"B", 15}, Case{"B", 33}, Case{"C", 23},
+          Case{"C", 33}, Case{"C", 40}, Case{"C", std::numeric_limits<int>::max()}}) {
+        SCOPED_TRACE(std::string(c.netClass) + " /" + std::to_string(c.prefix));
+        const SubnetFigures f = FiguresFor(QLatin1String(c.netClass), c.prefix);
+        EXPECT_EQ(f.SubnetCount, 0);
+        EXPECT_EQ(f.AddressesPerSubnet, 0);
+        EXPECT_EQ(Str(UsableCountText(f.SubnetCount)), "-");
+        const SubnetListing listing = ListSubnets(DottedValue("192.168.1.0"), f);
+        EXPECT_FALSE(listing.Refused);
+        EXPECT_TRUE(listing.Rows.empty());
+    }
 }
 
 TEST(SubnetListing, EdgeListingsHoldTheirFirstAndLastRows) {
