@@ -5,14 +5,19 @@
 
 namespace {
 
-// One pass over the line, where two searches would read it twice; without an early exit the
-// loop is vectorised.
+// What a text file or an editor may take for the end of a line: LF, VT, FF, CR, NEL and the
+// Unicode line and paragraph separators. A tab is no line break and stays.
+bool IsLineBreak(char16_t u) {
+    return (u >= u'\n' && u <= u'\r') || u == 0x85 || u == 0x2028 || u == 0x2029;
+}
+
+// One pass over the line; without an early exit the loop is vectorised.
 bool HasLineBreak(const QString& line) {
     const char16_t* text = reinterpret_cast<const char16_t*>(line.constData());
     const qsizetype size = line.size();
     bool found = false;
     for (qsizetype i = 0; i < size; ++i)
-        found |= (text[i] == u'\n') | (text[i] == u'\r');
+        found |= IsLineBreak(text[i]);
     return found;
 }
 
@@ -26,7 +31,8 @@ QStringList BuildScript(DeviceScriptSource* device) {
     // A script line is one line of the saved file, whatever text reached a row.
     for (QString& line : lines)
         if (HasLineBreak(line))
-            line.replace(QLatin1Char('\n'), QLatin1Char(' '))
-                .replace(QLatin1Char('\r'), QLatin1Char(' '));
+            for (QChar& c : line)
+                if (IsLineBreak(c.unicode()))
+                    c = QLatin1Char(' ');
     return lines;
 }

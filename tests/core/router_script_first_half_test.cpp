@@ -95,7 +95,9 @@ TEST(ScriptBuilder, TheDevicePartThenTheTrailerEndsEveryScript) {
                                  " *\t\tconfiguration provided by Veyo NOSKA QTV v.5", " */"};
     EXPECT_EQ(BuildScript(&router), QStringList{"R"} + trailer);
     EXPECT_EQ(BuildScript(nullptr), trailer);
-    Fixed broken("hostname R1\nenable password x\r");
-    EXPECT_EQ(BuildScript(&broken).first(), "hostname R1 enable password x ");
+    Fixed broken(QStringLiteral("hostname R1\nenable password x\r\v\f") + QChar(0x85) +
+                 QChar(0x2028) + QChar(0x2029) + QStringLiteral("\tend"));
+    EXPECT_EQ(BuildScript(&broken).first().toStdString(),
+              "hostname R1 enable password x      \tend");
     EXPECT_EQ(trailer.at(3).count('\t'), 2);
 }

@@ -61,8 +61,11 @@ template <class R> QVector<Checked<R>> Rows(FuzzedDataProvider& data, int cellCo
 // Every line of a script is one line of the saved file.
 inline void RequireSingleLines(const QStringList& lines) {
     for (const QString& line : lines)
-        Require(!line.contains(QLatin1Char('\n')) && !line.contains(QLatin1Char('\r')),
-                "a script line holds a line break");
+        for (const QChar c : line) {
+            const char16_t u = c.unicode();
+            Require(!((u >= u'\n' && u <= u'\r') || u == 0x85 || u == 0x2028 || u == 0x2029),
+                    "a script line holds a line break");
+        }
 }
 
 } // namespace fuzz
