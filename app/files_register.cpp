@@ -9,59 +9,117 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// The lines of the bytes, without their line ends.
-QList<QByteArrayView> SplitLines(QByteArrayView bytes) {
+// Calls line(bytes) for every line of the register's bytes, in order, without its line end.
+// CR LF, LF and CR alone end a line; the piece after a final line end (or of no bytes at all)
+// is no line. The next LF and the next CR are each searched for once and kept until passed, so
+// a file of CR alone costs no more than one of CR LF.
+template <class Line> void ForEachLine(QByteArrayView bytes, Line&& line) {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
-    QList<QByteArrayView> lines;
+    const char* const data = bytes.data();
+    const qsizetype size = bytes.size();
+    const auto next = [data, size](char c, qsizetype from) {
+        const void* found = std::memchr(data + from, c, size_t(size - from));
+        return found ? static_cast<const char*>(found) - data : size;
+    };
+    qsizetype lf = -1;
+    qsizetype cr = -1;
     qsizetype start = 0;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c != '\r' && c != '\n')
-            continue;
-        lines.append(bytes.sliced(start, i - start));
-        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-            ++i;
-        start = i + 1;
+    while (start < size) {
+        if (lf < start)
+            lf = next('\n', start);
+        if (cr < start)
+            cr = next('\r', start);
+        const qsizetype end = std::min(lf, cr);
+        line(QByteArrayView(data + start, end - start));
+        if (end == size)
+            break;
+        start = end + 1;
+        if (data[end] == '\r' && start < size && data[start] == '\n')
+            ++start;
     }
-    // The piece after a final line end (or of no bytes at all) is no line.
-    if (start < bytes.size())
-        lines.append(bytes.sliced(start));
-    return lines;
 }
 
-QVector<SavedFileEntry> EntriesOfLines(const QList<QByteArrayView>& lines) {
-    QVector<SavedFileEntry> entries;
-    entries.reserve(lines.size());
-    const int lineCount = int(lines.size());
-    for (int k = 0; k < lineCount; ++k) {
-        SavedFileEntry entry;
+// ASCII reads the same as UTF-8 and as Latin-1: most lines are, and need no decoder.
+bool IsAscii(QByteArrayView bytes) {
+    const char* p = bytes.data();
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 word;
+        std::memcpy(&word, p + i, sizeof word);
+        if (word & 0x8080808080808080ULL)
+            return false;
+    }
+    for (; i < n; ++i)
+        if (uchar(p[i]) & 0x80)
+            return false;
+    return true;
+}
+
+// The path and date text of one line, and the encoding it was read in.
+void ReadLine(QByteArrayView line, SavedFileEntry& entry) {
+    if (IsAscii(line)) {
+        const qsizetype bar = line.indexOf('|');
+        if (bar < 0) {
+            entry.dateText = QString::fromLatin1(line);
+        } else {
+            entry.path = QString::fromLatin1(line.first(bar));
+            entry.dateText = QString::fromLatin1(line.sliced(bar + 1));
+        }
+    } else {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        QString line = utf8(lines.at(k));
+        QString text = utf8(line);
         if (utf8.hasError()) {
-            line = QString::fromLatin1(lines.at(k));
+            text = QString::fromLatin1(line);
             entry.latin1 = true;
         }
-        entry.number = SavedFileNumber(k + 1, lineCount);
-        const auto bar = line.indexOf(QLatin1Char('|'));
+        const auto bar = text.indexOf(QLatin1Char('|'));
         if (bar < 0) {
-            entry.dateText = line;
+            entry.dateText = text;
         } else {
-            entry.path = line.left(bar);
-            entry.dateText = line.mid(bar + 1);
+            entry.path = text.left(bar);
+            entry.dateText = text.mid(bar + 1);
         }
-        if (entry.dateText.isEmpty())
-            entry.dateText = QStringLiteral("N/A");
-        entries.append(entry);
     }
-    return entries;
+    if (entry.dateText.isEmpty())
+        entry.dateText = QStringLiteral("N/A");
+}
+
+// The lines' count, and the first line too long to load (from 1; 0 for none).
+struct LinesSurvey {
+    int count = 0;
+    int firstTooLong = 0;
+};
+
+LinesSurvey SurveyLines(QByteArrayView bytes) {
+    LinesSurvey survey;
+    ForEachLine(bytes, [&survey](QByteArrayView line) {
+        ++survey.count;
+        if (line.size() > kFilesRegisterMaxLine && survey.firstTooLong == 0)
+            survey.firstTooLong = survey.count;
+    });
+    return survey;
+}
+
+// Hands every line's row, numbered for count lines, to row.
+void ReadRows(QByteArrayView bytes, int count, const FilesRegisterRowReader& row) {
+    int k = 0;
+    ForEachLine(bytes, [&](QByteArrayView line) {
+        SavedFileEntry entry;
+        entry.number = SavedFileNumber(++k, count);
+        ReadLine(line, entry);
+        row(std::move(entry));
+    });
 }
 
 QString KindOf(mode_t mode) {
@@ -84,15 +142,34 @@ QString FilesRegisterFileName() {
 
 QString SavedFileNumber(int line, int lineCount) {
     const int width = lineCount > 100 ? 3 : 2;
-    return QStringLiteral("%1").arg(line, width, 10, QLatin1Char('0'));
+    if (line < 0)
+        return QStringLiteral("%1").arg(line, width, 10, QLatin1Char('0'));
+    // Every row of a register has one: written by hand, it costs one allocation.
+    char16_t digits[16];
+    char16_t* const end = digits + 16;
+    char16_t* first = end;
+    for (unsigned value = unsigned(line); value != 0 || first == end; value /= 10)
+        *--first = char16_t(u'0' + value % 10);
+    while (end - first < width)
+        *--first = u'0';
+    return QString(reinterpret_cast<const QChar*>(first), end - first);
 }
 
 QString NextSavedFileNumber(int count) {
     return QString::number(count + 1);
 }
 
+void ReadFilesRegister(const QByteArray& bytes, const FilesRegisterRowReader& row) {
+    ReadRows(bytes, SurveyLines(bytes).count, row);
+}
+
 QVector<SavedFileEntry> ParseFilesRegister(const QByteArray& bytes) {
-    return EntriesOfLines(SplitLines(bytes));
+    QVector<SavedFileEntry> entries;
+    const int count = SurveyLines(bytes).count;
+    entries.reserve(count);
+    ReadRows(bytes, count,
+             [&entries](SavedFileEntry&& entry) { entries.append(std::move(entry)); });
+    return entries;
 }
 
 QStringList FilesRegisterLines(const QVector<SavedFileEntry>& entries) {
@@ -103,13 +180,45 @@ QStringList FilesRegisterLines(const QVector<SavedFileEntry>& entries) {
     return lines;
 }
 
+namespace {
+
+// Appends text as ASCII when it is, which is the same bytes in UTF-8 and Latin-1, without the
+// allocation of a conversion; returns false, having appended nothing, when it is not.
+bool AppendAscii(QByteArray& bytes, QStringView text) {
+    const qsizetype at = bytes.size();
+    bytes.resize(at + text.size());
+    char* out = bytes.data() + at;
+    const char16_t* in = text.utf16();
+    char16_t all = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        all |= in[i];
+        out[i] = char(in[i]);
+    }
+    if (all < 0x80)
+        return true;
+    bytes.truncate(at);
+    return false;
+}
+
+void AppendText(QByteArray& bytes, QStringView text, bool latin1) {
+    if (!AppendAscii(bytes, text))
+        bytes += latin1 ? text.toLatin1() : text.toUtf8();
+}
+
+} // namespace
+
+void AppendFilesRegisterLine(QByteArray& bytes, QStringView path, QStringView dateText,
+                             bool latin1) {
+    AppendText(bytes, path, latin1);
+    bytes += '|';
+    AppendText(bytes, dateText, latin1);
+    bytes += "\r\n";
+}
+
 QByteArray FilesRegisterBytes(const QVector<SavedFileEntry>& entries) {
     QByteArray bytes;
-    for (const SavedFileEntry& entry : entries) {
-        const QString line = entry.path + QLatin1Char('|') + entry.dateText;
-        bytes += entry.latin1 ? line.toLatin1() : line.toUtf8();
-        bytes += "\r\n";
-    }
+    for (const SavedFileEntry& entry : entries)
+        AppendFilesRegisterLine(bytes, entry.path, entry.dateText, entry.latin1);
     return bytes;
 }
 
@@ -128,7 +237,7 @@ QString FilesRegisterRefusal(const QString& path) {
         .arg(QDir::toNativeSeparators(path), character);
 }
 
-QVector<SavedFileEntry> LoadFilesRegisterFile(const QString& path) {
+void LoadFilesRegisterFile(const QString& path, const FilesRegisterRowReader& row) {
     auto fail = [&path](const QString& reason) {
         return FileError(QStringLiteral("Cannot read file \"%1\". %2")
                              .arg(QDir::toNativeSeparators(path), reason));
@@ -138,7 +247,7 @@ QVector<SavedFileEntry> LoadFilesRegisterFile(const QString& path) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT)
-            return {};
+            return;
         throw fail(qt_error_string(errno));
     }
     QFile file;
@@ -161,18 +270,29 @@ QVector<SavedFileEntry> LoadFilesRegisterFile(const QString& path) {
         throw fail(file.errorString());
     if (bytes.size() > kFilesRegisterMaxBytes)
         throw fail(tooLarge);
-    const QList<QByteArrayView> lines = SplitLines(bytes);
-    for (qsizetype k = 0; k < lines.size(); ++k)
-        if (lines.at(k).size() > kFilesRegisterMaxLine)
-            throw fail(QStringLiteral("Line %1 is longer than 64 KB, far more than any file "
-                                      "path; the list is not loaded.")
-                           .arg(k + 1));
-    return EntriesOfLines(lines);
+    // Every check before the first row, so a register that is refused hands over none.
+    const LinesSurvey survey = SurveyLines(bytes);
+    if (survey.firstTooLong > 0)
+        throw fail(QStringLiteral("Line %1 is longer than 64 KB, far more than any file "
+                                  "path; the list is not loaded.")
+                       .arg(survey.firstTooLong));
+    ReadRows(bytes, survey.count, row);
+}
+
+QVector<SavedFileEntry> LoadFilesRegisterFile(const QString& path) {
+    QVector<SavedFileEntry> entries;
+    LoadFilesRegisterFile(path,
+                          [&entries](SavedFileEntry&& entry) { entries.append(std::move(entry)); });
+    return entries;
 }
 
 void SaveFilesRegisterFile(const QString& path, const QVector<SavedFileEntry>& entries) {
+    SaveFilesRegisterBytes(path, FilesRegisterBytes(entries));
+}
+
+void SaveFilesRegisterBytes(const QString& path, const QByteArray& bytes) {
     // Written whole or not at all, even where its folder takes no new file.
-    WriteFileBytes(path, FilesRegisterBytes(entries), InPlace::Never);
+    WriteFileBytes(path, bytes, InPlace::Never);
 }
 
 void RemoveStaleRegisterTemporaries(const QString& path, const QDateTime& now) {

@@ -17,6 +17,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 // The register's file name inside the program's folder.
 QString FilesRegisterFileName();
 
@@ -31,6 +33,12 @@ constexpr qsizetype kFilesRegisterMaxLine = 64 * 1024;
 // all date text, and an empty date text reads "N/A".
 QVector<SavedFileEntry> ParseFilesRegister(const QByteArray& bytes);
 
+// Takes the rows of a register one at a time, in order, as they are read: a long register
+// becomes the rows of a list without a list of entries between.
+using FilesRegisterRowReader = std::function<void(SavedFileEntry&&)>;
+// The rows of ParseFilesRegister, each handed to row.
+void ReadFilesRegister(const QByteArray& bytes, const FilesRegisterRowReader& row);
+
 // The number of the line-th row (from 1) of a register of lineCount rows: two digits at least
 // up to 100 rows ("01", "100"), three at least beyond ("001", "101").
 QString SavedFileNumber(int line, int lineCount);
@@ -42,6 +50,9 @@ QString NextSavedFileNumber(int count);
 QStringList FilesRegisterLines(const QVector<SavedFileEntry>& entries);
 // The file's bytes: every line followed by CR LF, in UTF-8, or in Latin-1 for a row read so.
 QByteArray FilesRegisterBytes(const QVector<SavedFileEntry>& entries);
+// Appends one row's line of those bytes.
+void AppendFilesRegisterLine(QByteArray& bytes, QStringView path, QStringView dateText,
+                             bool latin1);
 
 // Why the register cannot hold a row for a file of that path (it holds "|" or a line break),
 // naming the character; empty when it can.
@@ -51,10 +62,14 @@ QString FilesRegisterRefusal(const QString& path);
 // naming the file and the reason when it exists but cannot be read, is no regular file, or is
 // larger than the limits above.
 QVector<SavedFileEntry> LoadFilesRegisterFile(const QString& path);
+// The same rows handed to row one by one, after every check has passed.
+void LoadFilesRegisterFile(const QString& path, const FilesRegisterRowReader& row);
 
 // Writes the rows to path (0 bytes for no rows). Throws FileError naming the file and the
 // reason; the file then keeps its former content.
 void SaveFilesRegisterFile(const QString& path, const QVector<SavedFileEntry>& entries);
+// The same for the rows' bytes (FilesRegisterBytes, AppendFilesRegisterLine).
+void SaveFilesRegisterBytes(const QString& path, const QByteArray& bytes);
 
 // Removes the temporary registers that an interrupted save left beside the register at path
 // (its name followed by "." and six letters or digits), those unchanged for a minute before now;

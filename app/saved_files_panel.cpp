@@ -41,28 +41,44 @@ constexpr int kLatin1Role = Qt::UserRole + 1;
 
 } // namespace
 
+QTreeWidgetItem* SavedFilesPanel::NewItem(const SavedFileEntry& entry) const {
+    QTreeWidgetItem* item = LV_FilesSaved->NewRowItem();
+    item->setText(2, entry.dateText);
+    item->setText(1, entry.path);
+    item->setText(0, entry.number);
+    if (entry.latin1)
+        item->setData(0, kLatin1Role, true);
+    return item;
+}
+
 void SavedFilesPanel::AddRow(const SavedFileEntry& entry) {
-    const int row = LV_FilesSaved->AddRow({entry.number, entry.path, entry.dateText});
-    LV_FilesSaved->topLevelItem(row)->setData(0, kLatin1Role, entry.latin1);
+    LV_FilesSaved->AddRowItems({NewItem(entry)});
 }
 
 void SavedFilesPanel::LoadFilesRegister(const QString& path) {
     RemoveStaleRegisterTemporaries(path, QDateTime::currentDateTime());
-    const QVector<SavedFileEntry> entries = LoadFilesRegisterFile(path);
-    QList<QStringList> rows;
-    rows.reserve(entries.size());
-    for (const SavedFileEntry& entry : entries)
-        rows.append({entry.number, entry.path, entry.dateText});
-    // One insertion for the whole register, however long it has grown.
-    const int first = LV_FilesSaved->RowCount();
-    LV_FilesSaved->AddRows(rows);
-    for (int k = 0; k < entries.size(); ++k)
-        if (entries[k].latin1)
-            LV_FilesSaved->topLevelItem(first + k)->setData(0, kLatin1Role, true);
+    // Each row becomes its item as it is read, and the whole register goes in with one
+    // insertion, however long it has grown.
+    QList<QTreeWidgetItem*> items;
+    try {
+        LoadFilesRegisterFile(
+            path, [this, &items](SavedFileEntry&& entry) { items.append(NewItem(entry)); });
+    } catch (...) {
+        qDeleteAll(items);
+        throw;
+    }
+    LV_FilesSaved->AddRowItems(items);
 }
 
 void SavedFilesPanel::SaveFilesRegister(const QString& path) const {
-    SaveFilesRegisterFile(path, Entries());
+    // The bytes straight from the items' texts: no list of rows between.
+    QByteArray bytes;
+    for (int row = 0; row < LV_FilesSaved->RowCount(); ++row) {
+        const QTreeWidgetItem* item = LV_FilesSaved->topLevelItem(row);
+        AppendFilesRegisterLine(bytes, item->text(1), item->text(2),
+                                item->data(0, kLatin1Role).toBool());
+    }
+    SaveFilesRegisterBytes(path, bytes);
 }
 
 int SavedFilesPanel::SavedFilesCount() const {
@@ -79,10 +95,11 @@ void SavedFilesPanel::AddSavedFile(int count, const QString& path, const QString
 
 QVector<SavedFileEntry> SavedFilesPanel::Entries() const {
     QVector<SavedFileEntry> entries;
+    entries.reserve(LV_FilesSaved->RowCount());
     for (int row = 0; row < LV_FilesSaved->RowCount(); ++row) {
-        const QStringList cells = LV_FilesSaved->RowCells(row);
-        const bool latin1 = LV_FilesSaved->topLevelItem(row)->data(0, kLatin1Role).toBool();
-        entries.append({cells.value(0), cells.value(1), cells.value(2), latin1});
+        const QTreeWidgetItem* item = LV_FilesSaved->topLevelItem(row);
+        entries.append(
+            {item->text(0), item->text(1), item->text(2), item->data(0, kLatin1Role).toBool()});
     }
     return entries;
 }

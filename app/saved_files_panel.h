@@ -13,6 +13,7 @@
 
 class CheckedListView;
 class QLabel;
+class QTreeWidgetItem;
 
 class SavedFilesPanel : public QWidget, public SavedFilesList {
     Q_OBJECT
@@ -43,5 +44,6 @@ public:
     bool SavedFileSelected = false;
 
 private:
+    QTreeWidgetItem* NewItem(const SavedFileEntry& entry) const;
     void AddRow(const SavedFileEntry& entry);
 };

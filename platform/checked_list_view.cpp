@@ -25,30 +25,46 @@ CheckedListView::CheckedListView(const QStringList& columns, bool checkBoxes, QW
     });
 }
 
-QTreeWidgetItem* CheckedListView::NewItem(const QStringList& cells, bool checked) const {
+QTreeWidgetItem* CheckedListView::NewRowItem(bool checked) const {
     auto* item = new QTreeWidgetItem();
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable |
                    (checkBoxes_ ? Qt::ItemIsUserCheckable : Qt::NoItemFlags));
-    for (int c = 0; c < cells.size(); ++c)
-        item->setText(c, cells.at(c));
     if (checkBoxes_)
         item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
     return item;
 }
 
+namespace {
+
+// The last cell first: the item makes room for all its columns at once.
+void SetCells(QTreeWidgetItem* item, const QStringList& cells) {
+    for (auto c = cells.size(); c-- > 0;)
+        item->setText(int(c), cells.at(c));
+}
+
+} // namespace
+
 int CheckedListView::AddRow(const QStringList& cells, bool checked) {
-    addTopLevelItem(NewItem(cells, checked));
+    QTreeWidgetItem* item = NewRowItem(checked);
+    SetCells(item, cells);
+    addTopLevelItem(item);
     return topLevelItemCount() - 1;
 }
 
 void CheckedListView::AddRows(const QList<QStringList>& rows, bool checked) {
-    if (rows.isEmpty())
-        return;
     QList<QTreeWidgetItem*> items;
     items.reserve(rows.size());
-    for (const QStringList& cells : rows)
-        items.append(NewItem(cells, checked));
-    addTopLevelItems(items);
+    for (const QStringList& cells : rows) {
+        items.append(NewRowItem(checked));
+        SetCells(items.constLast(), cells);
+    }
+    AddRowItems(items);
+}
+
+void CheckedListView::AddRowItems(const QList<QTreeWidgetItem*>& items) {
+    if (items.isEmpty())
+        return;
+    insertTopLevelItems(topLevelItemCount(), items);
 }
 
 QStringList CheckedListView::RowCells(int row) const {

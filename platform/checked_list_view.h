@@ -17,6 +17,12 @@ public:
     // Appends the rows in one insertion, all checked or all unchecked: the list reports one
     // insertion of many rows instead of one per row.
     void AddRows(const QList<QStringList>& rows, bool checked = false);
+    // An item for a row of this list, not yet in it: its flags and check box as every row's,
+    // no texts. Give it its texts (setText) and any data before AddRowItems, so that building
+    // a long list sends no change per item.
+    QTreeWidgetItem* NewRowItem(bool checked = false) const;
+    // Appends the items (from NewRowItem) in one insertion, as AddRows does; the list owns them.
+    void AddRowItems(const QList<QTreeWidgetItem*>& items);
     QStringList RowCells(int row) const;
     bool IsChecked(int row) const;
     void SetChecked(int row, bool checked);
@@ -37,7 +43,5 @@ Q_SIGNALS:
     void RowCheckChanged(int row);
 
 private:
-    QTreeWidgetItem* NewItem(const QStringList& cells, bool checked) const;
-
     bool checkBoxes_;
 };

@@ -20,8 +20,8 @@ namespace {
 QByteArray RegisterBytes(int rows) {
     QByteArray bytes;
     for (int k = 1; k <= rows; ++k)
-        bytes += "/home/user/configs/router" + QByteArray::number(k) +
-                 ".txt|14:05:09 March 7 2007\r\n";
+        bytes +=
+            "/home/user/configs/router" + QByteArray::number(k) + ".txt|14:05:09 March 7 2007\r\n";
     return bytes;
 }
 
