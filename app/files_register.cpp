@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <algorithm>
 #include <cerrno>
@@ -66,33 +67,38 @@ bool IsAscii(QByteArrayView bytes) {
     return true;
 }
 
-// The path and date text of one line, and the encoding it was read in.
-void ReadLine(QByteArrayView line, SavedFileEntry& entry) {
-    if (IsAscii(line)) {
-        const qsizetype bar = line.indexOf('|');
-        if (bar < 0) {
-            entry.dateText = QString::fromLatin1(line);
-        } else {
-            entry.path = QString::fromLatin1(line.first(bar));
-            entry.dateText = QString::fromLatin1(line.sliced(bar + 1));
-        }
-    } else {
+// The line (part of file) in its written-back form, and the encoding it was read in.
+void ReadLine(const QByteArray& file, QByteArrayView bytes, SavedFileLine& line) {
+    // The written form is the bytes as read unless the line lacks a "|" or a date text, or
+    // begins with a byte-order mark (which its text does not hold).
+    bool ownBytes = false;
+    if (!IsAscii(bytes)) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        QString text = utf8(line);
-        if (utf8.hasError()) {
-            text = QString::fromLatin1(line);
-            entry.latin1 = true;
-        }
-        const auto bar = text.indexOf(QLatin1Char('|'));
-        if (bar < 0) {
-            entry.dateText = text;
-        } else {
-            entry.path = text.left(bar);
-            entry.dateText = text.mid(bar + 1);
+        const QString text = utf8(bytes);
+        line.latin1 = utf8.hasError();
+        if (!line.latin1 && bytes.startsWith("\xEF\xBB\xBF")) {
+            bytes = bytes.sliced(3);
+            ownBytes = true;
         }
     }
-    if (entry.dateText.isEmpty())
-        entry.dateText = QStringLiteral("N/A");
+    // "|" is one byte in UTF-8 and in Latin-1, and no byte of another character.
+    const qsizetype bar = bytes.indexOf('|');
+    if (!ownBytes && bar >= 0 && bar + 1 < bytes.size()) {
+        line.bytes = file;
+        line.start = bytes.data() - file.constData();
+        line.size = bytes.size();
+        return;
+    }
+    // A line without "|" is all date text, and an empty date text reads "N/A".
+    QByteArray written;
+    if (bar < 0)
+        written += '|';
+    written += bytes;
+    if (written.indexOf('|') == written.size() - 1)
+        written += "N/A";
+    line.bytes = written;
+    line.start = 0;
+    line.size = written.size();
 }
 
 // The lines' count, and the first line too long to load (from 1; 0 for none).
@@ -111,14 +117,15 @@ LinesSurvey SurveyLines(QByteArrayView bytes) {
     return survey;
 }
 
-// Hands every line's row, numbered for count lines, to row.
-void ReadRows(QByteArrayView bytes, int count, const FilesRegisterRowReader& row) {
+// Hands every line of file, numbered for count lines, to reader.
+void ReadLines(const QByteArray& file, int count, const FilesRegisterLineReader& reader) {
     int k = 0;
-    ForEachLine(bytes, [&](QByteArrayView line) {
-        SavedFileEntry entry;
-        entry.number = SavedFileNumber(++k, count);
-        ReadLine(line, entry);
-        row(std::move(entry));
+    ForEachLine(file, [&](QByteArrayView bytes) {
+        SavedFileLine line;
+        line.line = ++k;
+        line.lineCount = count;
+        ReadLine(file, bytes, line);
+        reader(std::move(line));
     });
 }
 
@@ -159,16 +166,20 @@ QString NextSavedFileNumber(int count) {
     return QString::number(count + 1);
 }
 
-void ReadFilesRegister(const QByteArray& bytes, const FilesRegisterRowReader& row) {
-    ReadRows(bytes, SurveyLines(bytes).count, row);
+SavedFileEntry EntryOfLine(const SavedFileLine& line) {
+    return {SavedFileNumber(line.line, line.lineCount), line.path(), line.dateText(), line.latin1};
+}
+
+void ReadFilesRegisterLines(const QByteArray& bytes, const FilesRegisterLineReader& reader) {
+    ReadLines(bytes, SurveyLines(bytes).count, reader);
 }
 
 QVector<SavedFileEntry> ParseFilesRegister(const QByteArray& bytes) {
     QVector<SavedFileEntry> entries;
     const int count = SurveyLines(bytes).count;
     entries.reserve(count);
-    ReadRows(bytes, count,
-             [&entries](SavedFileEntry&& entry) { entries.append(std::move(entry)); });
+    ReadLines(bytes, count,
+              [&entries](SavedFileLine&& line) { entries.append(EntryOfLine(line)); });
     return entries;
 }
 
@@ -182,43 +193,48 @@ QStringList FilesRegisterLines(const QVector<SavedFileEntry>& entries) {
 
 namespace {
 
-// Appends text as ASCII when it is, which is the same bytes in UTF-8 and Latin-1, without the
-// allocation of a conversion; returns false, having appended nothing, when it is not.
-bool AppendAscii(QByteArray& bytes, QStringView text) {
+// Appends text in UTF-8, or in Latin-1 for a row read so, and then end, if any. The encoder
+// writes into the bytes themselves, without a converted copy per line; for a text it cannot
+// encode (a lone surrogate) it gives way to toUtf8, so that text keeps the bytes it always had.
+void AppendText(QByteArray& bytes, QStringView text, bool latin1, QByteArrayView end = {}) {
     const qsizetype at = bytes.size();
-    bytes.resize(at + text.size());
-    char* out = bytes.data() + at;
-    const char16_t* in = text.utf16();
-    char16_t all = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        all |= in[i];
-        out[i] = char(in[i]);
+    if (!latin1) {
+        QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+        bytes.resize(at + utf8.requiredSpace(text.size()) + end.size());
+        char* out = utf8.appendToBuffer(bytes.data() + at, text);
+        if (!utf8.hasError()) {
+            std::memcpy(out, end.data(), size_t(end.size()));
+            bytes.truncate(out + end.size() - bytes.constData());
+            return;
+        }
+        bytes.truncate(at);
     }
-    if (all < 0x80)
-        return true;
-    bytes.truncate(at);
-    return false;
-}
-
-void AppendText(QByteArray& bytes, QStringView text, bool latin1) {
-    if (!AppendAscii(bytes, text))
-        bytes += latin1 ? text.toLatin1() : text.toUtf8();
+    bytes += latin1 ? text.toLatin1() : text.toUtf8();
+    bytes += end;
 }
 
 } // namespace
 
-void AppendFilesRegisterLine(QByteArray& bytes, QStringView path, QStringView dateText,
-                             bool latin1) {
-    AppendText(bytes, path, latin1);
-    bytes += '|';
-    AppendText(bytes, dateText, latin1);
-    bytes += "\r\n";
+void AppendFilesRegisterLine(QByteArray& bytes, const SavedFileLine& line) {
+    bytes += line.written();
+    bytes.append("\r\n", 2);
+}
+
+SavedFileLine FilesRegisterLineOf(QStringView path, QStringView dateText, bool latin1) {
+    SavedFileLine line;
+    AppendText(line.bytes, path, latin1, "|");
+    AppendText(line.bytes, dateText, latin1);
+    line.size = line.bytes.size();
+    line.latin1 = latin1;
+    return line;
 }
 
 QByteArray FilesRegisterBytes(const QVector<SavedFileEntry>& entries) {
     QByteArray bytes;
-    for (const SavedFileEntry& entry : entries)
-        AppendFilesRegisterLine(bytes, entry.path, entry.dateText, entry.latin1);
+    for (const SavedFileEntry& entry : entries) {
+        AppendText(bytes, entry.path, entry.latin1, "|");
+        AppendText(bytes, entry.dateText, entry.latin1, "\r\n");
+    }
     return bytes;
 }
 
@@ -237,7 +253,7 @@ QString FilesRegisterRefusal(const QString& path) {
         .arg(QDir::toNativeSeparators(path), character);
 }
 
-void LoadFilesRegisterFile(const QString& path, const FilesRegisterRowReader& row) {
+void LoadFilesRegisterLines(const QString& path, const FilesRegisterLineReader& reader) {
     auto fail = [&path](const QString& reason) {
         return FileError(QStringLiteral("Cannot read file \"%1\". %2")
                              .arg(QDir::toNativeSeparators(path), reason));
@@ -276,13 +292,13 @@ void LoadFilesRegisterFile(const QString& path, const FilesRegisterRowReader& ro
         throw fail(QStringLiteral("Line %1 is longer than 64 KB, far more than any file "
                                   "path; the list is not loaded.")
                        .arg(survey.firstTooLong));
-    ReadRows(bytes, survey.count, row);
+    ReadLines(bytes, survey.count, reader);
 }
 
 QVector<SavedFileEntry> LoadFilesRegisterFile(const QString& path) {
     QVector<SavedFileEntry> entries;
-    LoadFilesRegisterFile(path,
-                          [&entries](SavedFileEntry&& entry) { entries.append(std::move(entry)); });
+    LoadFilesRegisterLines(path,
+                           [&entries](SavedFileLine&& line) { entries.append(EntryOfLine(line)); });
     return entries;
 }
 

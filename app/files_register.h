@@ -10,6 +10,7 @@
 // file is saved (FilesRegisterRefusal).
 
 #include "app/saved_file_entry.h"
+#include "app/saved_file_line.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -33,11 +34,13 @@ constexpr qsizetype kFilesRegisterMaxLine = 64 * 1024;
 // all date text, and an empty date text reads "N/A".
 QVector<SavedFileEntry> ParseFilesRegister(const QByteArray& bytes);
 
-// Takes the rows of a register one at a time, in order, as they are read: a long register
+// Takes the lines of a register one at a time, in order, as they are read: a long register
 // becomes the rows of a list without a list of entries between.
-using FilesRegisterRowReader = std::function<void(SavedFileEntry&&)>;
-// The rows of ParseFilesRegister, each handed to row.
-void ReadFilesRegister(const QByteArray& bytes, const FilesRegisterRowReader& row);
+using FilesRegisterLineReader = std::function<void(SavedFileLine&&)>;
+// The rows of ParseFilesRegister as lines, each handed to reader.
+void ReadFilesRegisterLines(const QByteArray& bytes, const FilesRegisterLineReader& reader);
+// The row of a line, its number included.
+SavedFileEntry EntryOfLine(const SavedFileLine& line);
 
 // The number of the line-th row (from 1) of a register of lineCount rows: two digits at least
 // up to 100 rows ("01", "100"), three at least beyond ("001", "101").
@@ -50,9 +53,10 @@ QString NextSavedFileNumber(int count);
 QStringList FilesRegisterLines(const QVector<SavedFileEntry>& entries);
 // The file's bytes: every line followed by CR LF, in UTF-8, or in Latin-1 for a row read so.
 QByteArray FilesRegisterBytes(const QVector<SavedFileEntry>& entries);
-// Appends one row's line of those bytes.
-void AppendFilesRegisterLine(QByteArray& bytes, QStringView path, QStringView dateText,
-                             bool latin1);
+// Appends a line and its line end to those bytes.
+void AppendFilesRegisterLine(QByteArray& bytes, const SavedFileLine& line);
+// The line of a row of those texts, encoded so.
+SavedFileLine FilesRegisterLineOf(QStringView path, QStringView dateText, bool latin1 = false);
 
 // Why the register cannot hold a row for a file of that path (it holds "|" or a line break),
 // naming the character; empty when it can.
@@ -62,8 +66,8 @@ QString FilesRegisterRefusal(const QString& path);
 // naming the file and the reason when it exists but cannot be read, is no regular file, or is
 // larger than the limits above.
 QVector<SavedFileEntry> LoadFilesRegisterFile(const QString& path);
-// The same rows handed to row one by one, after every check has passed.
-void LoadFilesRegisterFile(const QString& path, const FilesRegisterRowReader& row);
+// The same rows as lines handed to reader one by one, after every check has passed.
+void LoadFilesRegisterLines(const QString& path, const FilesRegisterLineReader& reader);
 
 // Writes the rows to path (0 bytes for no rows). Throws FileError naming the file and the
 // reason; the file then keeps its former content.

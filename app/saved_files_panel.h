@@ -6,6 +6,7 @@
 // program the desktop associates with it.
 
 #include "app/saved_file_entry.h"
+#include "app/saved_file_line.h"
 #include "platform/saved_files_list.h"
 
 #include <QVector>
@@ -44,6 +45,5 @@ public:
     bool SavedFileSelected = false;
 
 private:
-    QTreeWidgetItem* NewItem(const SavedFileEntry& entry) const;
-    void AddRow(const SavedFileEntry& entry);
+    QTreeWidgetItem* NewItem(SavedFileLine&& line) const;
 };

@@ -25,39 +25,32 @@ CheckedListView::CheckedListView(const QStringList& columns, bool checkBoxes, QW
     });
 }
 
-QTreeWidgetItem* CheckedListView::NewRowItem(bool checked) const {
-    auto* item = new QTreeWidgetItem();
+void CheckedListView::PrepareRowItem(QTreeWidgetItem* item, bool checked) const {
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable |
                    (checkBoxes_ ? Qt::ItemIsUserCheckable : Qt::NoItemFlags));
     if (checkBoxes_)
         item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+}
+
+QTreeWidgetItem* CheckedListView::NewItem(const QStringList& cells, bool checked) const {
+    auto* item = new QTreeWidgetItem();
+    PrepareRowItem(item, checked);
+    // The last cell first: the item makes room for all its columns at once.
+    for (auto c = cells.size(); c-- > 0;)
+        item->setText(int(c), cells.at(c));
     return item;
 }
 
-namespace {
-
-// The last cell first: the item makes room for all its columns at once.
-void SetCells(QTreeWidgetItem* item, const QStringList& cells) {
-    for (auto c = cells.size(); c-- > 0;)
-        item->setText(int(c), cells.at(c));
-}
-
-} // namespace
-
 int CheckedListView::AddRow(const QStringList& cells, bool checked) {
-    QTreeWidgetItem* item = NewRowItem(checked);
-    SetCells(item, cells);
-    addTopLevelItem(item);
+    addTopLevelItem(NewItem(cells, checked));
     return topLevelItemCount() - 1;
 }
 
 void CheckedListView::AddRows(const QList<QStringList>& rows, bool checked) {
     QList<QTreeWidgetItem*> items;
     items.reserve(rows.size());
-    for (const QStringList& cells : rows) {
-        items.append(NewRowItem(checked));
-        SetCells(items.constLast(), cells);
-    }
+    for (const QStringList& cells : rows)
+        items.append(NewItem(cells, checked));
     AddRowItems(items);
 }
 

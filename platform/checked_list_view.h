@@ -17,11 +17,11 @@ public:
     // Appends the rows in one insertion, all checked or all unchecked: the list reports one
     // insertion of many rows instead of one per row.
     void AddRows(const QList<QStringList>& rows, bool checked = false);
-    // An item for a row of this list, not yet in it: its flags and check box as every row's,
-    // no texts. Give it its texts (setText) and any data before AddRowItems, so that building
-    // a long list sends no change per item.
-    QTreeWidgetItem* NewRowItem(bool checked = false) const;
-    // Appends the items (from NewRowItem) in one insertion, as AddRows does; the list owns them.
+    // Gives a new item, not yet in the list, the flags and check box of every row. Its texts
+    // and data are set before AddRowItems too, so that building a long list sends no change
+    // per item.
+    void PrepareRowItem(QTreeWidgetItem* item, bool checked = false) const;
+    // Appends the items (prepared so) in one insertion, as AddRows does; the list owns them.
     void AddRowItems(const QList<QTreeWidgetItem*>& items);
     QStringList RowCells(int row) const;
     bool IsChecked(int row) const;
@@ -43,5 +43,7 @@ Q_SIGNALS:
     void RowCheckChanged(int row);
 
 private:
+    QTreeWidgetItem* NewItem(const QStringList& cells, bool checked) const;
+
     bool checkBoxes_;
 };
