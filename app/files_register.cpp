@@ -281,7 +281,11 @@ void LoadFilesRegisterLines(const QString& path, const FilesRegisterLineReader& 
                        "not loaded.");
     if (st.st_size > kFilesRegisterMaxBytes)
         throw fail(tooLarge);
-    const QByteArray bytes = file.read(kFilesRegisterMaxBytes + 1);
+    // Room for the size it has: a buffer of the limit would cost its pages for every load. A
+    // file that grew meanwhile is read on, up to just past the limit.
+    QByteArray bytes = file.read(st.st_size + 1);
+    if (file.error() == QFileDevice::NoError && bytes.size() > st.st_size)
+        bytes += file.read(kFilesRegisterMaxBytes + 1 - bytes.size());
     if (file.error() != QFileDevice::NoError)
         throw fail(file.errorString());
     if (bytes.size() > kFilesRegisterMaxBytes)
