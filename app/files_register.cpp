@@ -19,7 +19,8 @@
 
 namespace {
 
-// Calls line(bytes) for every line of the register's bytes, in order, without its line end.
+// Calls line(bytes) for every line of the register's bytes, in order, without its line end,
+// until it returns false.
 // CR LF, LF and CR alone end a line; the piece after a final line end (or of no bytes at all)
 // is no line. The next LF and the next CR are each searched for once and kept until passed, so
 // a file of CR alone costs no more than one of CR LF.
@@ -41,8 +42,7 @@ template <class Line> void ForEachLine(QByteArrayView bytes, Line&& line) {
         if (cr < start)
             cr = next('\r', start);
         const qsizetype end = std::min(lf, cr);
-        line(QByteArrayView(data + start, end - start));
-        if (end == size)
+        if (!line(QByteArrayView(data + start, end - start)) || end == size)
             break;
         start = end + 1;
         if (data[end] == '\r' && start < size && data[start] == '\n')
@@ -101,32 +101,44 @@ void ReadLine(const QByteArray& file, QByteArrayView bytes, SavedFileLine& line)
     line.size = written.size();
 }
 
-// The lines' count, and the first line too long to load (from 1; 0 for none).
-struct LinesSurvey {
-    int count = 0;
-    int firstTooLong = 0;
-};
-
-LinesSurvey SurveyLines(QByteArrayView bytes) {
-    LinesSurvey survey;
-    ForEachLine(bytes, [&survey](QByteArrayView line) {
-        ++survey.count;
-        if (line.size() > kFilesRegisterMaxLine && survey.firstTooLong == 0)
-            survey.firstTooLong = survey.count;
-    });
-    return survey;
-}
-
-// Hands every line of file, numbered for count lines, to reader.
-void ReadLines(const QByteArray& file, int count, const FilesRegisterLineReader& reader) {
+// Hands every line of file to reader, numbered as the whole file numbers them, and returns 0;
+// or stops at the first line longer than maxLine (0: any length) and returns its number. The
+// first 100 lines wait until it is known whether more follow, which widens every number; the
+// rest go straight on, so the bytes are read in one pass.
+int ReadLines(const QByteArray& file, qsizetype maxLine, const FilesRegisterLineReader& reader) {
+    constexpr int kNarrowLines = 100;
+    QList<SavedFileLine> waiting;
     int k = 0;
+    int tooLong = 0;
+    const auto handOver = [&waiting, &reader](bool wide) {
+        for (SavedFileLine& line : waiting) {
+            line.wideNumbers = wide;
+            reader(std::move(line));
+        }
+        waiting.clear();
+    };
     ForEachLine(file, [&](QByteArrayView bytes) {
+        ++k;
+        if (maxLine > 0 && bytes.size() > maxLine) {
+            tooLong = k;
+            return false;
+        }
         SavedFileLine line;
-        line.line = ++k;
-        line.lineCount = count;
+        line.line = k;
         ReadLine(file, bytes, line);
+        if (k <= kNarrowLines) {
+            waiting.append(std::move(line));
+            return true;
+        }
+        if (k == kNarrowLines + 1)
+            handOver(true);
+        line.wideNumbers = true;
         reader(std::move(line));
+        return true;
     });
+    if (tooLong == 0)
+        handOver(false);
+    return tooLong;
 }
 
 QString KindOf(mode_t mode) {
@@ -147,8 +159,9 @@ QString FilesRegisterFileName() {
     return QStringLiteral("files_saved.ini");
 }
 
-QString SavedFileNumber(int line, int lineCount) {
-    const int width = lineCount > 100 ? 3 : 2;
+namespace {
+
+QString NumberOfWidth(int line, int width) {
     if (line < 0)
         return QStringLiteral("%1").arg(line, width, 10, QLatin1Char('0'));
     // Every row of a register has one: written by hand, it costs one allocation.
@@ -162,24 +175,31 @@ QString SavedFileNumber(int line, int lineCount) {
     return QString(reinterpret_cast<const QChar*>(first), end - first);
 }
 
+} // namespace
+
+QString SavedFileNumber(int line, int lineCount) {
+    return NumberOfWidth(line, lineCount > 100 ? 3 : 2);
+}
+
+QString SavedFileNumber(const SavedFileLine& line) {
+    return NumberOfWidth(line.line, line.wideNumbers ? 3 : 2);
+}
+
 QString NextSavedFileNumber(int count) {
     return QString::number(count + 1);
 }
 
 SavedFileEntry EntryOfLine(const SavedFileLine& line) {
-    return {SavedFileNumber(line.line, line.lineCount), line.path(), line.dateText(), line.latin1};
+    return {SavedFileNumber(line), line.path(), line.dateText(), line.latin1};
 }
 
 void ReadFilesRegisterLines(const QByteArray& bytes, const FilesRegisterLineReader& reader) {
-    ReadLines(bytes, SurveyLines(bytes).count, reader);
+    ReadLines(bytes, 0, reader);
 }
 
 QVector<SavedFileEntry> ParseFilesRegister(const QByteArray& bytes) {
     QVector<SavedFileEntry> entries;
-    const int count = SurveyLines(bytes).count;
-    entries.reserve(count);
-    ReadLines(bytes, count,
-              [&entries](SavedFileLine&& line) { entries.append(EntryOfLine(line)); });
+    ReadLines(bytes, 0, [&entries](SavedFileLine&& line) { entries.append(EntryOfLine(line)); });
     return entries;
 }
 
@@ -290,13 +310,10 @@ void LoadFilesRegisterLines(const QString& path, const FilesRegisterLineReader& 
         throw fail(file.errorString());
     if (bytes.size() > kFilesRegisterMaxBytes)
         throw fail(tooLarge);
-    // Every check before the first row, so a register that is refused hands over none.
-    const LinesSurvey survey = SurveyLines(bytes);
-    if (survey.firstTooLong > 0)
+    if (const int tooLong = ReadLines(bytes, kFilesRegisterMaxLine, reader))
         throw fail(QStringLiteral("Line %1 is longer than 64 KB, far more than any file "
                                   "path; the list is not loaded.")
-                       .arg(survey.firstTooLong));
-    ReadLines(bytes, survey.count, reader);
+                       .arg(tooLong));
 }
 
 QVector<SavedFileEntry> LoadFilesRegisterFile(const QString& path) {

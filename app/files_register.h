@@ -46,6 +46,9 @@ SavedFileEntry EntryOfLine(const SavedFileLine& line);
 // up to 100 rows ("01", "100"), three at least beyond ("001", "101").
 QString SavedFileNumber(int line, int lineCount);
 
+// The number of a row read from a register: its line's number so.
+QString SavedFileNumber(const SavedFileLine& line);
+
 // The number of a row appended to a register of count rows: count + 1 without leading zeros.
 QString NextSavedFileNumber(int count);
 
@@ -66,7 +69,8 @@ QString FilesRegisterRefusal(const QString& path);
 // naming the file and the reason when it exists but cannot be read, is no regular file, or is
 // larger than the limits above.
 QVector<SavedFileEntry> LoadFilesRegisterFile(const QString& path);
-// The same rows as lines handed to reader one by one, after every check has passed.
+// The same rows as lines handed to reader one by one. A line longer than the limit throws
+// after the lines before it were handed over: the reader's caller drops them.
 void LoadFilesRegisterLines(const QString& path, const FilesRegisterLineReader& reader);
 
 // Writes the rows to path (0 bytes for no rows). Throws FileError naming the file and the

@@ -18,9 +18,10 @@ struct SavedFileLine {
     qsizetype size = 0;
     // Read from a line that was no UTF-8: its bytes are Latin-1.
     bool latin1 = false;
-    // The line's position (from 1) and the file's line count, which the row number comes from.
+    // The line's position (from 1), which the row number comes from, and whether its file has
+    // more than 100 lines, which gives every number three digits at least.
     int line = 0;
-    int lineCount = 0;
+    bool wideNumbers = false;
 
     // The line as it is written back, without its line end.
     QByteArrayView written() const { return QByteArrayView(bytes).sliced(start, size); }

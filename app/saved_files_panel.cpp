@@ -53,7 +53,7 @@ public:
         if (role == Qt::DisplayRole || role == Qt::EditRole) {
             switch (column) {
             case 0:
-                return number_.isNull() ? SavedFileNumber(line_.line, line_.lineCount) : number_;
+                return number_.isNull() ? SavedFileNumber(line_) : number_;
             case 1:
                 return line_.path();
             case 2:
@@ -88,7 +88,7 @@ private:
     void Rewrite(const QString& path, const QString& dateText, bool latin1) {
         SavedFileLine line = FilesRegisterLineOf(path, dateText, latin1);
         line.line = line_.line;
-        line.lineCount = line_.lineCount;
+        line.wideNumbers = line_.wideNumbers;
         line_ = std::move(line);
     }
 
