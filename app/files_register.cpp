@@ -190,7 +190,10 @@ QString NextSavedFileNumber(int count) {
 }
 
 SavedFileEntry EntryOfLine(const SavedFileLine& line) {
-    return {SavedFileNumber(line), line.path(), line.dateText(), line.latin1};
+    // One decoding of the line for both cells.
+    const QString text = line.text();
+    const auto bar = text.indexOf(QLatin1Char('|'));
+    return {SavedFileNumber(line), text.left(bar), text.mid(bar + 1), line.latin1};
 }
 
 void ReadFilesRegisterLines(const QByteArray& bytes, const FilesRegisterLineReader& reader) {
