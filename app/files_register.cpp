@@ -8,63 +8,132 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QStringEncoder>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// The lines of the bytes, without their line ends.
-QList<QByteArrayView> SplitLines(QByteArrayView bytes) {
+// Calls line(bytes) for every line of the register's bytes, in order, without its line end,
+// until it returns false.
+// CR LF, LF and CR alone end a line; the piece after a final line end (or of no bytes at all)
+// is no line. The next LF and the next CR are each searched for once and kept until passed, so
+// a file of CR alone costs no more than one of CR LF.
+template <class Line> void ForEachLine(QByteArrayView bytes, Line&& line) {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
-    QList<QByteArrayView> lines;
+    const char* const data = bytes.data();
+    const qsizetype size = bytes.size();
+    const auto next = [data, size](char c, qsizetype from) {
+        const void* found = std::memchr(data + from, c, size_t(size - from));
+        return found ? static_cast<const char*>(found) - data : size;
+    };
+    qsizetype lf = -1;
+    qsizetype cr = -1;
     qsizetype start = 0;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c != '\r' && c != '\n')
-            continue;
-        lines.append(bytes.sliced(start, i - start));
-        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-            ++i;
-        start = i + 1;
+    while (start < size) {
+        if (lf < start)
+            lf = next('\n', start);
+        if (cr < start)
+            cr = next('\r', start);
+        const qsizetype end = std::min(lf, cr);
+        if (!line(QByteArrayView(data + start, end - start)) || end == size)
+            break;
+        start = end + 1;
+        if (data[end] == '\r' && start < size && data[start] == '\n')
+            ++start;
     }
-    // The piece after a final line end (or of no bytes at all) is no line.
-    if (start < bytes.size())
-        lines.append(bytes.sliced(start));
-    return lines;
 }
 
-QVector<SavedFileEntry> EntriesOfLines(const QList<QByteArrayView>& lines) {
-    QVector<SavedFileEntry> entries;
-    entries.reserve(lines.size());
-    const int lineCount = int(lines.size());
-    for (int k = 0; k < lineCount; ++k) {
-        SavedFileEntry entry;
-        // A line's own leading U+FEFF is part of its text: the file's byte-order mark is gone
-        // already.
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
-                                                      QStringDecoder::Flag::ConvertInitialBom);
-        QString line = utf8(lines.at(k));
-        if (utf8.hasError()) {
-            line = QString::fromLatin1(lines.at(k));
-            entry.latin1 = true;
-        }
-        entry.number = SavedFileNumber(k + 1, lineCount);
-        const auto bar = line.indexOf(QLatin1Char('|'));
-        if (bar < 0) {
-            entry.dateText = line;
-        } else {
-            entry.path = line.left(bar);
-            entry.dateText = line.mid(bar + 1);
-        }
-        if (entry.dateText.isEmpty())
-            entry.dateText = QStringLiteral("N/A");
-        entries.append(entry);
+// ASCII reads the same as UTF-8 and as Latin-1: most lines are, and need no decoder.
+bool IsAscii(QByteArrayView bytes) {
+    const char* p = bytes.data();
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 word;
+        std::memcpy(&word, p + i, sizeof word);
+        if (word & 0x8080808080808080ULL)
+            return false;
     }
-    return entries;
+    for (; i < n; ++i)
+        if (uchar(p[i]) & 0x80)
+            return false;
+    return true;
+}
+
+// The line (part of file) in its written-back form, and the encoding it was read in.
+void ReadLine(const QByteArray& file, QByteArrayView bytes, SavedFileLine& line) {
+    // The written form is the bytes as read unless the line lacks a "|" or a date text. A
+    // line's own leading U+FEFF is part of its text: the file's byte-order mark is gone already.
+    if (!IsAscii(bytes)) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString text = utf8(bytes);
+        line.latin1 = utf8.hasError();
+    }
+    // "|" is one byte in UTF-8 and in Latin-1, and no byte of another character.
+    const qsizetype bar = bytes.indexOf('|');
+    if (bar >= 0 && bar + 1 < bytes.size()) {
+        line.bytes = file;
+        line.start = bytes.data() - file.constData();
+        line.size = bytes.size();
+        return;
+    }
+    // A line without "|" is all date text, and an empty date text reads "N/A".
+    QByteArray written;
+    if (bar < 0)
+        written += '|';
+    written += bytes;
+    if (written.indexOf('|') == written.size() - 1)
+        written += "N/A";
+    line.bytes = written;
+    line.start = 0;
+    line.size = written.size();
+}
+
+// Hands every line of file to reader, numbered as the whole file numbers them, and returns 0;
+// or stops at the first line longer than maxLine (0: any length) and returns its number. The
+// first 100 lines wait until it is known whether more follow, which widens every number; the
+// rest go straight on, so the bytes are read in one pass.
+int ReadLines(const QByteArray& file, qsizetype maxLine, const FilesRegisterLineReader& reader) {
+    constexpr int kNarrowLines = 100;
+    QList<SavedFileLine> waiting;
+    int k = 0;
+    int tooLong = 0;
+    const auto handOver = [&waiting, &reader](bool wide) {
+        for (SavedFileLine& line : waiting) {
+            line.wideNumbers = wide;
+            reader(std::move(line));
+        }
+        waiting.clear();
+    };
+    ForEachLine(file, [&](QByteArrayView bytes) {
+        ++k;
+        if (maxLine > 0 && bytes.size() > maxLine) {
+            tooLong = k;
+            return false;
+        }
+        SavedFileLine line;
+        line.line = k;
+        ReadLine(file, bytes, line);
+        if (k <= kNarrowLines) {
+            waiting.append(std::move(line));
+            return true;
+        }
+        if (k == kNarrowLines + 1)
+            handOver(true);
+        line.wideNumbers = true;
+        reader(std::move(line));
+        return true;
+    });
+    if (tooLong == 0)
+        handOver(false);
+    return tooLong;
 }
 
 QString KindOf(mode_t mode) {
@@ -85,17 +154,51 @@ QString FilesRegisterFileName() {
     return QStringLiteral("files_saved.ini");
 }
 
+namespace {
+
+QString NumberOfWidth(int line, int width) {
+    if (line < 0)
+        return QStringLiteral("%1").arg(line, width, 10, QLatin1Char('0'));
+    // Every row of a register has one: written by hand, it costs one allocation.
+    char16_t digits[16];
+    char16_t* const end = digits + 16;
+    char16_t* first = end;
+    for (unsigned value = unsigned(line); value != 0 || first == end; value /= 10)
+        *--first = char16_t(u'0' + value % 10);
+    while (end - first < width)
+        *--first = u'0';
+    return QString(reinterpret_cast<const QChar*>(first), end - first);
+}
+
+} // namespace
+
 QString SavedFileNumber(int line, int lineCount) {
-    const int width = lineCount > 100 ? 3 : 2;
-    return QStringLiteral("%1").arg(line, width, 10, QLatin1Char('0'));
+    return NumberOfWidth(line, lineCount > 100 ? 3 : 2);
+}
+
+QString SavedFileNumber(const SavedFileLine& line) {
+    return NumberOfWidth(line.line, line.wideNumbers ? 3 : 2);
 }
 
 QString NextSavedFileNumber(int count) {
     return QString::number(count + 1);
 }
 
+SavedFileEntry EntryOfLine(const SavedFileLine& line) {
+    // One decoding of the line for both cells.
+    const QString text = line.text();
+    const auto bar = text.indexOf(QLatin1Char('|'));
+    return {SavedFileNumber(line), text.left(bar), text.mid(bar + 1), line.latin1};
+}
+
+void ReadFilesRegisterLines(const QByteArray& bytes, const FilesRegisterLineReader& reader) {
+    ReadLines(bytes, 0, reader);
+}
+
 QVector<SavedFileEntry> ParseFilesRegister(const QByteArray& bytes) {
-    return EntriesOfLines(SplitLines(bytes));
+    QVector<SavedFileEntry> entries;
+    ReadLines(bytes, 0, [&entries](SavedFileLine&& line) { entries.append(EntryOfLine(line)); });
+    return entries;
 }
 
 QStringList FilesRegisterLines(const QVector<SavedFileEntry>& entries) {
@@ -106,18 +209,59 @@ QStringList FilesRegisterLines(const QVector<SavedFileEntry>& entries) {
     return lines;
 }
 
+namespace {
+
+// Appends text in UTF-8, or in Latin-1 for a row read so, and then end, if any. The encoder
+// writes into the bytes themselves, without a converted copy per line; for a text it cannot
+// encode (a lone surrogate) it gives way to toUtf8, so that text keeps the bytes it always had.
+void AppendText(QByteArray& bytes, QStringView text, bool latin1, QByteArrayView end = {}) {
+    const qsizetype at = bytes.size();
+    if (!latin1) {
+        QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+        bytes.resize(at + utf8.requiredSpace(text.size()) + end.size());
+        char* out = utf8.appendToBuffer(bytes.data() + at, text);
+        if (!utf8.hasError()) {
+            std::memcpy(out, end.data(), size_t(end.size()));
+            bytes.truncate(out + end.size() - bytes.constData());
+            return;
+        }
+        bytes.truncate(at);
+    }
+    bytes += latin1 ? text.toLatin1() : text.toUtf8();
+    bytes += end;
+}
+
+} // namespace
+
+void AppendFilesRegisterLine(QByteArray& bytes, const SavedFileLine& line) {
+    bytes += line.written();
+    bytes.append("\r\n", 2);
+}
+
+SavedFileLine FilesRegisterLineOf(QStringView path, QStringView dateText, bool latin1) {
+    SavedFileLine line;
+    AppendText(line.bytes, path, latin1, "|");
+    AppendText(line.bytes, dateText, latin1);
+    line.size = line.bytes.size();
+    line.latin1 = latin1;
+    return line;
+}
+
 QByteArray FilesRegisterBytes(const QVector<SavedFileEntry>& entries) {
     QByteArray bytes;
     for (const SavedFileEntry& entry : entries) {
-        const QString line = entry.path + QLatin1Char('|') + entry.dateText;
-        bytes += entry.latin1 ? line.toLatin1() : line.toUtf8();
-        bytes += "\r\n";
+        AppendText(bytes, entry.path, entry.latin1, "|");
+        AppendText(bytes, entry.dateText, entry.latin1, "\r\n");
     }
+    MarkFirstLine(bytes);
+    return bytes;
+}
+
+void MarkFirstLine(QByteArray& bytes) {
     // A first line that begins with the byte-order mark's bytes gets a mark before it, so the
     // reader takes that one away and not the line's own.
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.prepend("\xEF\xBB\xBF");
-    return bytes;
 }
 
 QString FilesRegisterRefusal(const QString& path) {
@@ -135,7 +279,7 @@ QString FilesRegisterRefusal(const QString& path) {
         .arg(QDir::toNativeSeparators(path), character);
 }
 
-QVector<SavedFileEntry> LoadFilesRegisterFile(const QString& path) {
+void LoadFilesRegisterLines(const QString& path, const FilesRegisterLineReader& reader) {
     auto fail = [&path](const QString& reason) {
         return FileError(QStringLiteral("Cannot read file \"%1\". %2")
                              .arg(QDir::toNativeSeparators(path), reason));
@@ -145,7 +289,7 @@ QVector<SavedFileEntry> LoadFilesRegisterFile(const QString& path) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT)
-            return {};
+            return;
         throw fail(qt_error_string(errno));
     }
     QFile file;
@@ -163,23 +307,35 @@ QVector<SavedFileEntry> LoadFilesRegisterFile(const QString& path) {
                        "not loaded.");
     if (st.st_size > kFilesRegisterMaxBytes)
         throw fail(tooLarge);
-    const QByteArray bytes = file.read(kFilesRegisterMaxBytes + 1);
+    // Room for the size it has: a buffer of the limit would cost its pages for every load. A
+    // file that grew meanwhile is read on, up to just past the limit.
+    QByteArray bytes = file.read(st.st_size + 1);
+    if (file.error() == QFileDevice::NoError && bytes.size() > st.st_size)
+        bytes += file.read(kFilesRegisterMaxBytes + 1 - bytes.size());
     if (file.error() != QFileDevice::NoError)
         throw fail(file.errorString());
     if (bytes.size() > kFilesRegisterMaxBytes)
         throw fail(tooLarge);
-    const QList<QByteArrayView> lines = SplitLines(bytes);
-    for (qsizetype k = 0; k < lines.size(); ++k)
-        if (lines.at(k).size() > kFilesRegisterMaxLine)
-            throw fail(QStringLiteral("Line %1 is longer than 64 KB, far more than any file "
-                                      "path; the list is not loaded.")
-                           .arg(k + 1));
-    return EntriesOfLines(lines);
+    if (const int tooLong = ReadLines(bytes, kFilesRegisterMaxLine, reader))
+        throw fail(QStringLiteral("Line %1 is longer than 64 KB, far more than any file "
+                                  "path; the list is not loaded.")
+                       .arg(tooLong));
+}
+
+QVector<SavedFileEntry> LoadFilesRegisterFile(const QString& path) {
+    QVector<SavedFileEntry> entries;
+    LoadFilesRegisterLines(path,
+                           [&entries](SavedFileLine&& line) { entries.append(EntryOfLine(line)); });
+    return entries;
 }
 
 void SaveFilesRegisterFile(const QString& path, const QVector<SavedFileEntry>& entries) {
+    SaveFilesRegisterBytes(path, FilesRegisterBytes(entries));
+}
+
+void SaveFilesRegisterBytes(const QString& path, const QByteArray& bytes) {
     // Written whole or not at all, even where its folder takes no new file.
-    WriteFileBytes(path, FilesRegisterBytes(entries), InPlace::Never);
+    WriteFileBytes(path, bytes, InPlace::Never);
 }
 
 void RemoveStaleRegisterTemporaries(const QString& path, const QDateTime& now) {

@@ -10,12 +10,15 @@
 // file is saved (FilesRegisterRefusal).
 
 #include "app/saved_file_entry.h"
+#include "app/saved_file_line.h"
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+
+#include <functional>
 
 // The register's file name inside the program's folder.
 QString FilesRegisterFileName();
@@ -32,9 +35,20 @@ constexpr qsizetype kFilesRegisterMaxLine = 64 * 1024;
 // reads "N/A".
 QVector<SavedFileEntry> ParseFilesRegister(const QByteArray& bytes);
 
+// Takes the lines of a register one at a time, in order, as they are read: a long register
+// becomes the rows of a list without a list of entries between.
+using FilesRegisterLineReader = std::function<void(SavedFileLine&&)>;
+// The rows of ParseFilesRegister as lines, each handed to reader.
+void ReadFilesRegisterLines(const QByteArray& bytes, const FilesRegisterLineReader& reader);
+// The row of a line, its number included.
+SavedFileEntry EntryOfLine(const SavedFileLine& line);
+
 // The number of the line-th row (from 1) of a register of lineCount rows: two digits at least
 // up to 100 rows ("01", "100"), three at least beyond ("001", "101").
 QString SavedFileNumber(int line, int lineCount);
+
+// The number of a row read from a register: its line's number so.
+QString SavedFileNumber(const SavedFileLine& line);
 
 // The number of a row appended to a register of count rows: count + 1 without leading zeros.
 QString NextSavedFileNumber(int count);
@@ -44,6 +58,14 @@ QStringList FilesRegisterLines(const QVector<SavedFileEntry>& entries);
 // The file's bytes: every line followed by CR LF, in UTF-8, or in Latin-1 for a row read so;
 // a byte-order mark first only where the first line's bytes would read as one.
 QByteArray FilesRegisterBytes(const QVector<SavedFileEntry>& entries);
+// Puts a byte-order mark before bytes whose first line begins with the mark's bytes, so that
+// line keeps its own at the next read; FilesRegisterBytes does it, and so must any other writer
+// of the whole file.
+void MarkFirstLine(QByteArray& bytes);
+// Appends a line and its line end to those bytes.
+void AppendFilesRegisterLine(QByteArray& bytes, const SavedFileLine& line);
+// The line of a row of those texts, encoded so.
+SavedFileLine FilesRegisterLineOf(QStringView path, QStringView dateText, bool latin1 = false);
 
 // Why the register cannot hold a row for a file of that path (it holds "|" or a line break),
 // naming the character; empty when it can.
@@ -53,10 +75,15 @@ QString FilesRegisterRefusal(const QString& path);
 // naming the file and the reason when it exists but cannot be read, is no regular file, or is
 // larger than the limits above.
 QVector<SavedFileEntry> LoadFilesRegisterFile(const QString& path);
+// The same rows as lines handed to reader one by one. A line longer than the limit throws
+// after the lines before it were handed over: the reader's caller drops them.
+void LoadFilesRegisterLines(const QString& path, const FilesRegisterLineReader& reader);
 
 // Writes the rows to path (0 bytes for no rows). Throws FileError naming the file and the
 // reason; the file then keeps its former content.
 void SaveFilesRegisterFile(const QString& path, const QVector<SavedFileEntry>& entries);
+// The same for the rows' bytes (FilesRegisterBytes, AppendFilesRegisterLine).
+void SaveFilesRegisterBytes(const QString& path, const QByteArray& bytes);
 
 // Removes the temporary registers that an interrupted save left beside the register at path
 // (its name followed by "." and six letters or digits), those unchanged for a minute before now;

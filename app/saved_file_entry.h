@@ -13,3 +13,5 @@ struct SavedFileEntry {
     // in Latin-1, so its bytes stay as they were.
     bool latin1 = false;
 };
+// Moved as plain bytes when a list of rows grows.
+Q_DECLARE_TYPEINFO(SavedFileEntry, Q_RELOCATABLE_TYPE);

@@ -39,30 +39,102 @@ namespace {
 // The row's cells cannot tell how its line was encoded; the row carries it along.
 constexpr int kLatin1Role = Qt::UserRole + 1;
 
+// A row of the list kept as the register line it is written back as: its cells are formed
+// from the line only when shown or asked for, so a long register costs no string per row, and
+// the close writes the lines as they are.
+class SavedFileItem : public QTreeWidgetItem {
+public:
+    explicit SavedFileItem(SavedFileLine line)
+        : QTreeWidgetItem(UserType), line_(std::move(line)) {}
+
+    const SavedFileLine& Line() const { return line_; }
+
+    QVariant data(int column, int role) const override {
+        if (role == Qt::DisplayRole || role == Qt::EditRole) {
+            switch (column) {
+            case 0:
+                return number_.isNull() ? SavedFileNumber(line_) : number_;
+            case 1:
+                return line_.path();
+            case 2:
+                return line_.dateText();
+            default:
+                break;
+            }
+        }
+        if (role == kLatin1Role && column == 0)
+            return line_.latin1;
+        return QTreeWidgetItem::data(column, role);
+    }
+
+    void setData(int column, int role, const QVariant& value) override {
+        const bool text = role == Qt::DisplayRole || role == Qt::EditRole;
+        if (text && column == 0)
+            number_ = value.toString();
+        else if (text && column == 1)
+            Rewrite(value.toString(), line_.dateText(), line_.latin1);
+        else if (text && column == 2)
+            Rewrite(line_.path(), value.toString(), line_.latin1);
+        else if (role == kLatin1Role && column == 0)
+            Rewrite(line_.path(), line_.dateText(), value.toBool());
+        else
+            return QTreeWidgetItem::setData(column, role, value);
+        emitDataChanged();
+    }
+
+    QTreeWidgetItem* clone() const override { return new SavedFileItem(*this); }
+
+private:
+    void Rewrite(const QString& path, const QString& dateText, bool latin1) {
+        SavedFileLine line = FilesRegisterLineOf(path, dateText, latin1);
+        line.line = line_.line;
+        line.wideNumbers = line_.wideNumbers;
+        line_ = std::move(line);
+    }
+
+    SavedFileLine line_;
+    // The number of a row added since the load; a loaded row's comes from its line.
+    QString number_;
+};
+
 } // namespace
 
-void SavedFilesPanel::AddRow(const SavedFileEntry& entry) {
-    const int row = LV_FilesSaved->AddRow({entry.number, entry.path, entry.dateText});
-    LV_FilesSaved->topLevelItem(row)->setData(0, kLatin1Role, entry.latin1);
+QTreeWidgetItem* SavedFilesPanel::NewItem(SavedFileLine&& line) const {
+    auto* item = new SavedFileItem(std::move(line));
+    LV_FilesSaved->PrepareRowItem(item);
+    return item;
 }
 
 void SavedFilesPanel::LoadFilesRegister(const QString& path) {
     RemoveStaleRegisterTemporaries(path, QDateTime::currentDateTime());
-    const QVector<SavedFileEntry> entries = LoadFilesRegisterFile(path);
-    QList<QStringList> rows;
-    rows.reserve(entries.size());
-    for (const SavedFileEntry& entry : entries)
-        rows.append({entry.number, entry.path, entry.dateText});
-    // One insertion for the whole register, however long it has grown.
-    const int first = LV_FilesSaved->RowCount();
-    LV_FilesSaved->AddRows(rows);
-    for (int k = 0; k < entries.size(); ++k)
-        if (entries[k].latin1)
-            LV_FilesSaved->topLevelItem(first + k)->setData(0, kLatin1Role, true);
+    // Each line becomes its item as it is read, and the whole register goes in with one
+    // insertion, however long it has grown.
+    QList<QTreeWidgetItem*> items;
+    try {
+        LoadFilesRegisterLines(
+            path, [this, &items](SavedFileLine&& line) { items.append(NewItem(std::move(line))); });
+    } catch (...) {
+        qDeleteAll(items);
+        throw;
+    }
+    LV_FilesSaved->AddRowItems(items);
 }
 
 void SavedFilesPanel::SaveFilesRegister(const QString& path) const {
-    SaveFilesRegisterFile(path, Entries());
+    // The bytes straight from the rows' lines: no list of rows between.
+    QByteArray bytes;
+    const QTreeWidgetItem* root = LV_FilesSaved->invisibleRootItem();
+    for (int row = 0; row < root->childCount(); ++row) {
+        const QTreeWidgetItem* item = root->child(row);
+        if (item->type() == QTreeWidgetItem::UserType)
+            AppendFilesRegisterLine(bytes, static_cast<const SavedFileItem*>(item)->Line());
+        else
+            AppendFilesRegisterLine(bytes,
+                                    FilesRegisterLineOf(item->text(1), item->text(2),
+                                                        item->data(0, kLatin1Role).toBool()));
+    }
+    MarkFirstLine(bytes);
+    SaveFilesRegisterBytes(path, bytes);
 }
 
 int SavedFilesPanel::SavedFilesCount() const {
@@ -74,15 +146,18 @@ QString SavedFilesPanel::RefusalOf(const QString& path) const {
 }
 
 void SavedFilesPanel::AddSavedFile(int count, const QString& path, const QString& dateText) {
-    AddRow({NextSavedFileNumber(count), path, dateText});
+    QTreeWidgetItem* item = NewItem(FilesRegisterLineOf(path, dateText));
+    item->setText(0, NextSavedFileNumber(count));
+    LV_FilesSaved->AddRowItems({item});
 }
 
 QVector<SavedFileEntry> SavedFilesPanel::Entries() const {
     QVector<SavedFileEntry> entries;
+    entries.reserve(LV_FilesSaved->RowCount());
     for (int row = 0; row < LV_FilesSaved->RowCount(); ++row) {
-        const QStringList cells = LV_FilesSaved->RowCells(row);
-        const bool latin1 = LV_FilesSaved->topLevelItem(row)->data(0, kLatin1Role).toBool();
-        entries.append({cells.value(0), cells.value(1), cells.value(2), latin1});
+        const QTreeWidgetItem* item = LV_FilesSaved->topLevelItem(row);
+        entries.append(
+            {item->text(0), item->text(1), item->text(2), item->data(0, kLatin1Role).toBool()});
     }
     return entries;
 }

@@ -6,6 +6,7 @@
 // program the desktop associates with it.
 
 #include "app/saved_file_entry.h"
+#include "app/saved_file_line.h"
 #include "platform/saved_files_list.h"
 
 #include <QVector>
@@ -13,6 +14,7 @@
 
 class CheckedListView;
 class QLabel;
+class QTreeWidgetItem;
 
 class SavedFilesPanel : public QWidget, public SavedFilesList {
     Q_OBJECT
@@ -43,5 +45,5 @@ public:
     bool SavedFileSelected = false;
 
 private:
-    void AddRow(const SavedFileEntry& entry);
+    QTreeWidgetItem* NewItem(SavedFileLine&& line) const;
 };

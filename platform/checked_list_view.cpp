@@ -25,14 +25,19 @@ CheckedListView::CheckedListView(const QStringList& columns, bool checkBoxes, QW
     });
 }
 
-QTreeWidgetItem* CheckedListView::NewItem(const QStringList& cells, bool checked) const {
-    auto* item = new QTreeWidgetItem();
+void CheckedListView::PrepareRowItem(QTreeWidgetItem* item, bool checked) const {
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable |
                    (checkBoxes_ ? Qt::ItemIsUserCheckable : Qt::NoItemFlags));
-    for (int c = 0; c < cells.size(); ++c)
-        item->setText(c, cells.at(c));
     if (checkBoxes_)
         item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+}
+
+QTreeWidgetItem* CheckedListView::NewItem(const QStringList& cells, bool checked) const {
+    auto* item = new QTreeWidgetItem();
+    PrepareRowItem(item, checked);
+    // The last cell first: the item makes room for all its columns at once.
+    for (auto c = cells.size(); c-- > 0;)
+        item->setText(int(c), cells.at(c));
     return item;
 }
 
@@ -42,13 +47,17 @@ int CheckedListView::AddRow(const QStringList& cells, bool checked) {
 }
 
 void CheckedListView::AddRows(const QList<QStringList>& rows, bool checked) {
-    if (rows.isEmpty())
-        return;
     QList<QTreeWidgetItem*> items;
     items.reserve(rows.size());
     for (const QStringList& cells : rows)
         items.append(NewItem(cells, checked));
-    addTopLevelItems(items);
+    AddRowItems(items);
+}
+
+void CheckedListView::AddRowItems(const QList<QTreeWidgetItem*>& items) {
+    if (items.isEmpty())
+        return;
+    insertTopLevelItems(topLevelItemCount(), items);
 }
 
 QStringList CheckedListView::RowCells(int row) const {

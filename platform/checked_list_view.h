@@ -17,6 +17,12 @@ public:
     // Appends the rows in one insertion, all checked or all unchecked: the list reports one
     // insertion of many rows instead of one per row.
     void AddRows(const QList<QStringList>& rows, bool checked = false);
+    // Gives a new item, not yet in the list, the flags and check box of every row. Its texts
+    // and data are set before AddRowItems too, so that building a long list sends no change
+    // per item.
+    void PrepareRowItem(QTreeWidgetItem* item, bool checked = false) const;
+    // Appends the items (prepared so) in one insertion, as AddRows does; the list owns them.
+    void AddRowItems(const QList<QTreeWidgetItem*>& items);
     QStringList RowCells(int row) const;
     bool IsChecked(int row) const;
     void SetChecked(int row, bool checked);

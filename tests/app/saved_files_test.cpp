@@ -189,6 +189,32 @@ TEST_F(SavedFilesTest, UnreadableRegisterIsReportedAndReplacedOnlyWhenTheUserSay
     EXPECT_TRUE(QFileInfo(RegisterPath()).isDir());
 }
 
+// A long register comes back byte for byte with the row added after it, and a line too long
+// anywhere in it leaves no row of it in the list.
+TEST_F(SavedFilesTest, ALongRegisterIsKeptWholeOrNotAtAll) {
+    QByteArray bytes;
+    for (int k = 1; k <= 150; ++k)
+        bytes += "/home/user/r" + QByteArray::number(k) + ".txt|14:05:09 March 7 2007\r\n";
+    WriteRegister(bytes);
+    Restart();
+    ASSERT_EQ(form->SavedFilesCount(), 150);
+    EXPECT_EQ(List()->RowCells(0),
+              QStringList({"001", "/home/user/r1.txt", "14:05:09 March 7 2007"}));
+    EXPECT_EQ(List()->RowCells(149).value(0), "150");
+    form->SavedFiles->AddSavedFile(150, "/home/user/new.txt", "9:05:03 PM March 7 2007");
+    EXPECT_EQ(List()->RowCells(150),
+              QStringList({"151", "/home/user/new.txt", "9:05:03 PM March 7 2007"}));
+    CloseByTimer();
+    EXPECT_EQ(ReadRegister(), bytes + "/home/user/new.txt|9:05:03 PM March 7 2007\r\n");
+
+    WriteRegister(bytes + "/cfg/" + QByteArray(64 * 1024, 'p') + "|x\r\n" + bytes);
+    Restart();
+    ASSERT_EQ(desktop.errors.size(), 1);
+    EXPECT_TRUE(desktop.errors.at(0).contains("Line 151 is longer than 64 KB"))
+        << desktop.errors.at(0).toStdString();
+    EXPECT_EQ(form->SavedFilesCount(), 0);
+}
+
 TEST_F(SavedFilesTest, DoubleClickOpensTheSelectedRowsFile) {
     WriteRegister("/home/user/r1.txt|09:05:03 March 7 2007\r\n/home/user/r2.txt|x\r\n");
     Restart();

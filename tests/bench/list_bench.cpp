@@ -1,15 +1,12 @@
 // Checked lists with many rows: Check All / Uncheck All on an editor list beside the floor of
 // setting as many check states in a plain item model, and the rebuilds of a list (one row at a
-// time, in one batch, and the saved-files register loaded from its file). The lists are shown
-// on the offscreen platform, as a user would see them.
-#include "app/saved_files_panel.h"
+// time and in one batch; the saved-files register loaded from its file is in register_bench).
+// The lists are shown on the offscreen platform, as a user would see them.
 #include "devices/checked_list.h"
 #include "platform/checked_list_view.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QStandardItemModel>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -112,33 +109,6 @@ void BM_RebuildInOneBatch(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// The saved-files register read from its file into the shown list.
-void BM_LoadSavedFiles(benchmark::State& state) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("files_saved.ini"));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            state.SkipWithError("cannot write the register");
-        for (int k = 1; k <= state.range(0); ++k)
-            file.write("/home/user/configs/router" + QByteArray::number(k) +
-                       ".txt|14:05:09 March 7 2007\r\n");
-    }
-    QWidget window;
-    window.resize(684, 400);
-    SavedFilesPanel panel(&window);
-    window.show();
-    for (auto _ : state) {
-        state.PauseTiming();
-        panel.LV_FilesSaved->ClearRows();
-        QApplication::processEvents();
-        state.ResumeTiming();
-        panel.LoadFilesRegister(path);
-        QApplication::processEvents();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-
 } // namespace
 
 BENCHMARK(BM_CheckAll)->Arg(1000)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
@@ -146,4 +116,3 @@ BENCHMARK(BM_UncheckAll)->Arg(40000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainModelCheckStates)->Arg(40000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RebuildRowByRow)->Arg(40000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RebuildInOneBatch)->Arg(40000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadSavedFiles)->Arg(40000)->Unit(benchmark::kMillisecond);

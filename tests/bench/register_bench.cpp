@@ -1,23 +1,115 @@
-// Loading the saved-files register: parsing a register of 10,000 lines.
+// The saved-files register with many rows, each beside its floor measured in the same run:
+// loaded from its file into the shown saved-files view, beside reading the same file and
+// splitting it into lines; written at close, beside writing the same bytes to a file once (with
+// the same fsync). The parse alone is there for reference. Wall time: the writes wait for the
+// disk.
 #include "app/files_register.h"
+#include "app/saved_files_panel.h"
+#include "platform/checked_list_view.h"
 
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <unistd.h>
 
 namespace {
 
-QByteArray RegisterBytes(int lines) {
+// A register of that many rows, as the program writes it: path, "|", date text, CR LF.
+QByteArray RegisterBytes(int rows) {
     QByteArray bytes;
-    for (int k = 1; k <= lines; ++k)
-        bytes += "C:\\Users\\admin\\configs\\router" + QByteArray::number(k) +
-                 ".txt|14:05:09 March 7 2007\r\n";
+    for (int k = 1; k <= rows; ++k)
+        bytes +=
+            "/home/user/configs/router" + QByteArray::number(k) + ".txt|14:05:09 March 7 2007\r\n";
     return bytes;
 }
 
-void BM_ParseFilesRegister(benchmark::State& state) {
+bool WriteRegister(const QString& path, int rows) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(RegisterBytes(rows)) >= 0;
+}
+
+QString RegisterPath(const QTemporaryDir& dir) {
+    return dir.filePath(QStringLiteral("files_saved.ini"));
+}
+
+// The register read from its file into the shown list, then painted.
+void BM_RegisterLoad(benchmark::State& state) {
+    QTemporaryDir dir;
+    if (!WriteRegister(RegisterPath(dir), int(state.range(0))))
+        state.SkipWithError("cannot write the register");
+    QWidget window;
+    window.resize(684, 400);
+    SavedFilesPanel panel(&window);
+    window.show();
+    for (auto _ : state) {
+        state.PauseTiming();
+        panel.LV_FilesSaved->ClearRows();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        panel.LoadFilesRegister(RegisterPath(dir));
+        QApplication::processEvents();
+    }
+    if (panel.SavedFilesCount() != state.range(0))
+        state.SkipWithError("the register did not load whole");
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The floor of a load: the same file read whole and split into its lines.
+void BM_RegisterLoadFloor(benchmark::State& state) {
+    QTemporaryDir dir;
+    if (!WriteRegister(RegisterPath(dir), int(state.range(0))))
+        state.SkipWithError("cannot write the register");
+    for (auto _ : state) {
+        QFile file(RegisterPath(dir));
+        if (!file.open(QIODevice::ReadOnly))
+            state.SkipWithError("cannot read the register");
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        benchmark::DoNotOptimize(lines.size());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The register's bytes parsed into rows, without file or list.
+void BM_RegisterParse(benchmark::State& state) {
     const QByteArray bytes = RegisterBytes(int(state.range(0)));
     for (auto _ : state) {
         QVector<SavedFileEntry> entries = ParseFilesRegister(bytes);
-        benchmark::DoNotOptimize(entries);
+        benchmark::DoNotOptimize(entries.size());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+// The close: the shown list's rows written back over the register.
+void BM_RegisterSave(benchmark::State& state) {
+    QTemporaryDir dir;
+    if (!WriteRegister(RegisterPath(dir), int(state.range(0))))
+        state.SkipWithError("cannot write the register");
+    QWidget window;
+    window.resize(684, 400);
+    SavedFilesPanel panel(&window);
+    window.show();
+    panel.LoadFilesRegister(RegisterPath(dir));
+    QApplication::processEvents();
+    for (auto _ : state)
+        panel.SaveFilesRegister(RegisterPath(dir));
+    QFile file(RegisterPath(dir));
+    if (!file.open(QIODevice::ReadOnly) || file.readAll() != RegisterBytes(int(state.range(0))))
+        state.SkipWithError("the register was not written back as it was");
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The floor of the close: the same bytes written to a file once, flushed and synced.
+void BM_RegisterSaveFloor(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QByteArray bytes = RegisterBytes(int(state.range(0)));
+    for (auto _ : state) {
+        QFile file(RegisterPath(dir));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(bytes) != bytes.size() || !file.flush() || ::fsync(file.handle()) != 0)
+            state.SkipWithError("cannot write the file");
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
     state.SetBytesProcessed(state.iterations() * bytes.size());
@@ -25,4 +117,8 @@ void BM_ParseFilesRegister(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_ParseFilesRegister)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegisterLoad)->Arg(40000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RegisterLoadFloor)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RegisterParse)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RegisterSave)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RegisterSaveFloor)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();

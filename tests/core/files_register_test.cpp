@@ -377,3 +377,67 @@ TEST(FilesRegisterRefusal, NamesTheCharacterTheRegisterCannotHold) {
             << refusal.toStdString();
     }
 }
+
+// The lines a long register is read into: each holds its written-back form, which the close
+// writes as it stands, and gives the cells the rows show.
+TEST(ReadFilesRegisterLines, EveryLineHoldsItsWrittenForm) {
+    struct Case {
+        const char* what;
+        QByteArray line;
+        QByteArray written;
+        QString path;
+        QString dateText;
+        bool latin1;
+    };
+    const Case cases[] = {
+        {"plain", "/cfg/a.txt|x", "/cfg/a.txt|x", "/cfg/a.txt", "x", false},
+        {"no bar", "a note", "|a note", "", "a note", false},
+        {"empty date", "/cfg/a.txt|", "/cfg/a.txt|N/A", "/cfg/a.txt", "N/A", false},
+        {"empty line", "", "|N/A", "", "N/A", false},
+        {"second bar in the date", "a|b|", "a|b|", "a", "b|", false},
+        {"UTF-8", "/home/\xc3\xa9va.txt|\xc3\xa9t\xc3\xa9",
+         "/home/\xc3\xa9va.txt|\xc3\xa9t\xc3\xa9", QStringLiteral("/home/\u00e9va.txt"),
+         QStringLiteral("\u00e9t\u00e9"), false},
+        {"Latin-1 without bar", "caf\xe9", "|caf\xe9", "", QStringLiteral("caf\u00e9"), true},
+        {"Latin-1", "/caf\xe9|\xe9t\xe9", "/caf\xe9|\xe9t\xe9", QStringLiteral("/caf\u00e9"),
+         QStringLiteral("\u00e9t\u00e9"), true},
+        {"byte-order mark opening a later line: the line's own", "\xEF\xBB\xBF/\xc3\xa9.txt|x",
+         "\xEF\xBB\xBF/\xc3\xa9.txt|x", QStringView(u"\ufeff/\u00e9.txt").toString(), "x", false},
+        {"byte-order mark after the bar", "/a|\xEF\xBB\xBFx", "/a|\xEF\xBB\xBFx", "/a",
+         QStringLiteral("\ufeffx"), false},
+    };
+    for (const Case& c : cases) {
+        // Behind a first line, so that a mark at the line's start is no mark of the file.
+        const QByteArray bytes = "first|line\r\n" + c.line + "\r\n";
+        QList<SavedFileLine> lines;
+        ReadFilesRegisterLines(bytes,
+                               [&lines](SavedFileLine&& line) { lines.append(std::move(line)); });
+        ASSERT_EQ(lines.size(), 2) << c.what;
+        const SavedFileLine& line = lines.at(1);
+        EXPECT_EQ(line.written(), QByteArrayView(c.written)) << c.what;
+        EXPECT_EQ(line.path(), c.path) << c.what;
+        EXPECT_EQ(line.dateText(), c.dateText) << c.what;
+        EXPECT_EQ(line.latin1, c.latin1) << c.what;
+        EXPECT_EQ(SavedFileNumber(line), "02") << c.what;
+        const QVector<SavedFileEntry> entries = ParseFilesRegister(bytes);
+        ASSERT_EQ(entries.size(), 2) << c.what;
+        const SavedFileEntry& entry = entries.at(1);
+        EXPECT_EQ(entry.path, line.path()) << c.what;
+        EXPECT_EQ(entry.dateText, line.dateText()) << c.what;
+        // The same bytes behind the same first line, whichever way they are written.
+        QByteArray written = "first|line\r\n";
+        AppendFilesRegisterLine(written, line);
+        EXPECT_EQ(written, FilesRegisterBytes({entries.at(0), entry})) << c.what;
+    }
+}
+
+// A row made from texts is encoded as the close writes it, in Latin-1 only when asked.
+TEST(FilesRegisterLineOf, EncodesTheTextsAsTheCloseWritesThem) {
+    const SavedFileLine utf8 = FilesRegisterLineOf(QString::fromUtf8("/\xc3\xa9.txt"), u"x");
+    EXPECT_EQ(utf8.written(), QByteArrayView("/\xc3\xa9.txt|x"));
+    EXPECT_EQ(utf8.path(), QString::fromUtf8("/\xc3\xa9.txt"));
+    const SavedFileLine latin1 =
+        FilesRegisterLineOf(QString::fromUtf8("/\xc3\xa9.txt"), QString(), true);
+    EXPECT_EQ(latin1.written(), QByteArrayView("/\xe9.txt|"));
+    EXPECT_EQ(latin1.dateText(), "");
+}
