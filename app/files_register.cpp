@@ -221,7 +221,8 @@ void AppendText(QByteArray& bytes, QStringView text, bool latin1, QByteArrayView
         bytes.resize(at + utf8.requiredSpace(text.size()) + end.size());
         char* out = utf8.appendToBuffer(bytes.data() + at, text);
         if (!utf8.hasError()) {
-            std::memcpy(out, end.data(), size_t(end.size()));
+            if (!end.isEmpty())
+                std::memcpy(out, end.data(), size_t(end.size()));
             bytes.truncate(out + end.size() - bytes.constData());
             return;
         }
