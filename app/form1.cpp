@@ -456,7 +456,7 @@ QList<QWidget*> TForm1::SectionPanels(const QString& device) const {
     DeviceDescription* d = FindDevice(device);
     if (!d)
         return {};
-    d->EnsureBuilt();
+    d->EnsureEverySection();
     return d->Panels();
 }
 
@@ -472,8 +472,7 @@ void TForm1::ShowViewCommand(const QString& header, QWidget* panel, bool deviceM
 }
 
 void TForm1::ShowDeviceView(DeviceDescription& device) {
-    device.EnsureBuilt();
-    ShowViewCommand(device.View.header, device.Sections.value(0).panel, true);
+    ShowViewCommand(device.View.header, device.SectionPanel(0), true);
     CurrentDevice = device.Word;
     SetDeviceTabs(CurrentDevice);
     TabBar_DeviceSections->SelectTab(device.Section);
@@ -520,7 +519,7 @@ void TForm1::SetDeviceTabs(const QString& device) {
 void TForm1::TabBar_DeviceSectionsClick() {
     const int tab = TabBar_DeviceSections->currentIndex();
     DeviceDescription* device = ChosenDevice();
-    if (tab < 0 || !device || tab >= device->Sections.size() || !device->Sections[tab].panel)
+    if (!device || !device->SectionPanel(tab))
         return;
     const DeviceSection& section = device->Sections[tab];
     device->Section = tab;

@@ -61,6 +61,21 @@ public:
         StartState();
     }
     bool Built() const { return built_; }
+    // The panel of a section, made now if the device makes its sections one by one; null for a
+    // tab with no section.
+    QWidget* SectionPanel(int tab) {
+        EnsureBuilt();
+        if (tab < 0 || tab >= Sections.size())
+            return nullptr;
+        if (!Sections[tab].panel)
+            BuildSection(tab);
+        return Sections[tab].panel;
+    }
+    // Every section's panel made (for the script, which reads them all).
+    void EnsureEverySection() {
+        for (int tab = 0; tab < Sections.size(); ++tab)
+            SectionPanel(tab);
+    }
     // The hostname controls, whose text a script's opening writes.
     virtual HostnameControls* Hostname() const = 0;
 
@@ -74,8 +89,11 @@ public:
     }
 
 protected:
-    // Makes the panels and puts each in its section.
+    // Makes the panels (or the first section's, where the others wait for BuildSection) and
+    // puts each in its section.
     virtual void Build() = 0;
+    // Makes the panel of a section that Build left for later, with its start state.
+    virtual void BuildSection(int) {}
     // The start state of the device's editors, put in place once the panels are made.
     virtual void StartState() {}
 

@@ -9,23 +9,6 @@
 #include "devices/router/router_security_panel.h"
 #include "platform/view_panel.h"
 
-namespace {
-
-RouterPanels MakePanels(QWidget* window, PrefixLength& prefixLength) {
-    RouterPanels panels;
-    panels.interfaces =
-        PlaceViewPanel(new RouterInterfacesPanel(prefixLength, window), "Panel_Router_Interfaces");
-    panels.routingProtocols =
-        PlaceViewPanel(new RouterRoutingProtocolsPanel(window), "Panel_Router_RoutingProtocols");
-    panels.security = PlaceViewPanel(new RouterSecurityPanel(window), "Panel_Router_Security");
-    panels.acls = PlaceViewPanel(new RouterACLsPanel(window), "Panel_Router_ACLs");
-    panels.routes = PlaceViewPanel(new RouterRoutesPanel(window), "Panel_Routes");
-    panels.commands = PlaceViewPanel(new RouterOTHPanel(window), "Panel_OTH");
-    return panels;
-}
-
-} // namespace
-
 RouterDevice::RouterDevice(QWidget* window, PrefixLength& prefixLength)
     : window_(window), prefixLength_(prefixLength) {
     Word = QStringLiteral("router");
@@ -62,32 +45,53 @@ RouterDevice::RouterDevice(QWidget* window, PrefixLength& prefixLength)
 }
 
 void RouterDevice::Build() {
-    script_.emplace(MakePanels(window_, prefixLength_));
-    const RouterPanels& panels = script_->Panels();
-    Panel_Router_Interfaces = panels.interfaces;
-    Panel_Router_RoutingProtocols = panels.routingProtocols;
-    Panel_Router_Security = panels.security;
-    Panel_Router_ACLs = panels.acls;
-    Panel_Routes = panels.routes;
-    Panel_OTH = panels.commands;
-    const QList<QWidget*> sectionPanels = {Panel_Router_Interfaces,
-                                           Panel_Router_RoutingProtocols,
-                                           Panel_Router_Security,
-                                           Panel_Router_ACLs,
-                                           Panel_Routes,
-                                           Panel_OTH};
-    for (int i = 0; i < sectionPanels.size(); ++i)
-        Sections[i].panel = sectionPanels[i];
+    Panel_Router_Interfaces = PlaceViewPanel(new RouterInterfacesPanel(prefixLength_, window_),
+                                             "Panel_Router_Interfaces");
+    Sections[0].panel = Panel_Router_Interfaces;
+}
+
+void RouterDevice::BuildSection(int tab) {
+    switch (tab) {
+    case 1:
+        Panel_Router_RoutingProtocols = PlaceViewPanel(new RouterRoutingProtocolsPanel(window_),
+                                                       "Panel_Router_RoutingProtocols");
+        Panel_Router_RoutingProtocols->ShowOSPFControls(false);
+        Panel_Router_RoutingProtocols->ShowIGRPControls(false);
+        Panel_Router_RoutingProtocols->ShowISISControls(false);
+        Sections[1].panel = Panel_Router_RoutingProtocols;
+        break;
+    case 2:
+        Panel_Router_Security =
+            PlaceViewPanel(new RouterSecurityPanel(window_), "Panel_Router_Security");
+        Sections[2].panel = Panel_Router_Security;
+        break;
+    case 3:
+        Panel_Router_ACLs = PlaceViewPanel(new RouterACLsPanel(window_), "Panel_Router_ACLs");
+        Panel_Router_ACLs->ShowACLExtendedControls(false);
+        Panel_Router_ACLs->EnableACLSource(false);
+        Sections[3].panel = Panel_Router_ACLs;
+        break;
+    case 4:
+        Panel_Routes = PlaceViewPanel(new RouterRoutesPanel(window_), "Panel_Routes");
+        Sections[4].panel = Panel_Routes;
+        break;
+    case 5:
+        Panel_OTH = PlaceViewPanel(new RouterOTHPanel(window_), "Panel_OTH");
+        Sections[5].panel = Panel_OTH;
+        break;
+    default:
+        break;
+    }
+    // A panel made later is hidden and disabled until its section is shown.
+    if (QWidget* panel = Sections.value(tab).panel) {
+        panel->hide();
+        panel->setEnabled(false);
+    }
 }
 
 void RouterDevice::StartState() {
     Panel_Router_Interfaces->SerialMode = false;
     Panel_Router_Interfaces->ShowDTEDCE(false);
-    Panel_Router_RoutingProtocols->ShowOSPFControls(false);
-    Panel_Router_RoutingProtocols->ShowIGRPControls(false);
-    Panel_Router_RoutingProtocols->ShowISISControls(false);
-    Panel_Router_ACLs->ShowACLExtendedControls(false);
-    Panel_Router_ACLs->EnableACLSource(false);
 }
 
 HostnameControls* RouterDevice::Hostname() const {
@@ -95,7 +99,11 @@ HostnameControls* RouterDevice::Hostname() const {
 }
 
 void RouterDevice::AppendDeviceScript(QStringList& lines) {
-    EnsureBuilt();
+    EnsureEverySection();
+    if (!script_)
+        script_.emplace(RouterPanels{Panel_Router_Interfaces, Panel_Router_RoutingProtocols,
+                                     Panel_Router_Security, Panel_Router_ACLs, Panel_Routes,
+                                     Panel_OTH});
     script_->AppendDeviceScript(lines);
 }
 

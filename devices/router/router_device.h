@@ -1,7 +1,8 @@
 #pragma once
 // The router as the main window sees it: its six sections (Interfaces, Routing Protocols,
-// Security, ACLs, Routes, OTH) with their panels, the refreshes its Routing Protocols and ACLs
-// sections run when shown, the start state of its editors and its script.
+// Security, ACLs, Routes, OTH) with their panels, each made when first needed, the refreshes its
+// Routing Protocols and ACLs sections run when shown, the start state of its editors and its
+// script.
 
 #include "devices/device_description.h"
 #include "devices/router/router_script_source.h"
@@ -32,7 +33,9 @@ public:
     RouterOTHPanel* Panel_OTH = nullptr;
 
 protected:
+    // The Interfaces section first; the others when first shown or when the script is built.
     void Build() override;
+    void BuildSection(int tab) override;
     void StartState() override;
 
 private:

@@ -27,8 +27,8 @@ TEST_F(MainWindow, FrameAndStartUpState) {
     EXPECT_EQ(form->Label_Header->text(), "Configure Router.[Interfaces]");
     EXPECT_EQ(form->AppFolderPath(), form->AppDir + "/");
     EXPECT_FALSE(form->AppDir.endsWith('/'));
-    // Only the router's panels and the saved files are made at start.
-    EXPECT_EQ(form->ViewPanels().size(), 7);
+    // Only the router's first section and the saved files are made at start.
+    EXPECT_EQ(form->ViewPanels().size(), 2);
     MakeEveryPanel(form);
     const QList<QWidget*> panels = form->ViewPanels();
     ASSERT_EQ(panels.size(), 22);

@@ -79,8 +79,9 @@ TEST_F(RouterSingleLine, APastedHostnameIsOneScriptLineInTheSavedFile) {
 TEST_F(RouterSingleLine, ADefaultPasswordWithALineBreakIsOneLineInTheEditAndTheMemo) {
     SetDefaultPassword("vardo\nenable password x");
     Restart();
-    SetDefaultPassword("vardo");
+    // The section reads the setting when it is made.
     RouterSecurityPanel* security = RouterOf(form)->Panel_Router_Security;
+    SetDefaultPassword("vardo");
     EXPECT_EQ(security->LE_EnableSecret->text(), "vardo enable password x");
     EXPECT_TRUE(
         security->Memo_Secu_2->toPlainText().contains("      password vardo enable password x\n"));

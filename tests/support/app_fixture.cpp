@@ -23,12 +23,14 @@ void RunView(TForm1* form, const char* itemName) {
 void MakeEveryPanel(TForm1* form) {
     for (const char* view : {"AccessPoint1", "Switch1", "N2101021", "Router1"})
         RunView(form, view);
+    for (const char* word : {"router", "ap", "switch"})
+        form->FindDevice(QLatin1String(word))->EnsureEverySection();
 }
 
 // The devices make their panels when first shown; a test may reach them before that.
 template <class D> D* DeviceOf(TForm1* form, const char* word) {
     DeviceDescription* device = form->FindDevice(QLatin1String(word));
-    device->EnsureBuilt();
+    device->EnsureEverySection();
     return static_cast<D*>(device);
 }
 
