@@ -60,7 +60,6 @@ public:
         Build();
         StartState();
     }
-    bool Built() const { return built_; }
     // The panel of a section, made now if the device makes its sections one by one; null for a
     // tab with no section.
     QWidget* SectionPanel(int tab) {

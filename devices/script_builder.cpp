@@ -2,14 +2,9 @@
 
 #include "devices/device_script_source.h"
 #include "devices/script_lines.h"
+#include "platform/single_line_text.h"
 
 namespace {
-
-// What a text file or an editor may take for the end of a line: LF, VT, FF, CR, NEL and the
-// Unicode line and paragraph separators. A tab is no line break and stays.
-bool IsLineBreak(char16_t u) {
-    return (u >= u'\n' && u <= u'\r') || u == 0x85 || u == 0x2028 || u == 0x2029;
-}
 
 // One pass over the line; without an early exit the loop is vectorised.
 bool HasLineBreak(const QString& line) {
@@ -28,7 +23,7 @@ QStringList BuildScript(DeviceScriptSource* device) {
     if (device)
         device->AppendDeviceScript(lines);
     AppendTrailer(lines);
-    // A script line is one line of the saved file, whatever text reached a row.
+    // A script line is one line of the saved file, whatever text reached a row; its tabs stay.
     for (QString& line : lines)
         if (HasLineBreak(line))
             for (QChar& c : line)

@@ -3,8 +3,7 @@
 namespace {
 
 bool IsBreakOrTab(char16_t c) {
-    return c == u'\n' || c == u'\r' || c == u'\t' || c == u'\v' || c == u'\f' || c == 0x85 ||
-           c == 0x2028 || c == 0x2029;
+    return IsLineBreak(c) || c == u'\t';
 }
 
 bool IsControl(QChar c) {

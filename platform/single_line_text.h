@@ -8,5 +8,11 @@
 
 QString SingleLineText(const QString& text);
 
+// What a text file or an editor may take for the end of a line: LF, VT, FF, CR, NEL and the
+// Unicode line and paragraph separators (a tab is none).
+inline bool IsLineBreak(char16_t c) {
+    return (c >= u'\n' && c <= u'\r') || c == 0x85 || c == 0x2028 || c == 0x2029;
+}
+
 // Whether text already keeps the rule.
 bool IsSingleLineText(const QString& text);

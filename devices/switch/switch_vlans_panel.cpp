@@ -7,10 +7,8 @@
 #include "platform/key_down_notifier.h"
 #include "platform/labeled_edit.h"
 #include "platform/panel_parts.h"
-#include "platform/single_line_validator.h"
 
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,10 +18,10 @@ using namespace parts;
 SwitchVLANsPanel::SwitchVLANsPanel(QWidget* parent) : QWidget(parent) {
     LE_VLAN_Number = Edit(QStringLiteral("VLAN #:"), "LE_VLAN_Number", {12, 10, 170, 24}, this, 80);
     LE_VLAN_Name = Edit(QStringLiteral("VLAN Name:"), "LE_VLAN_Name", {12, 40, 230, 24}, this, 80);
-    for (LabeledEdit* edit : {LE_VLAN_Number, LE_VLAN_Name}) {
-        KeepSingleLine(edit->Edit());
-        edit->Edit()->installEventFilter(this);
-    }
+    connect(KeyDownNotifier::Of(LE_VLAN_Number->Edit()), &KeyDownNotifier::KeyDown, this,
+            Guard(this, &SwitchVLANsPanel::LE_VLAN_NumberKeyDown));
+    connect(KeyDownNotifier::Of(LE_VLAN_Name->Edit()), &KeyDownNotifier::KeyDown, this,
+            Guard(this, &SwitchVLANsPanel::LE_VLAN_NameKeyDown));
     Button_AddVLAN =
         Button(QStringLiteral("Add VLAN >>"), "Button_AddVLAN", {250, 40, 92, 24}, this);
     Button_AddVLAN->setEnabled(false);
@@ -190,15 +188,4 @@ void SwitchVLANsPanel::Button_CheckAll_Sw_Ports2VLANsClick() {
 
 void SwitchVLANsPanel::Button_UncheckAll_Sw_Ports2VLANsClick() {
     LV_Sw_Ports2VLANs->UncheckAll();
-}
-
-bool SwitchVLANsPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (watched == LE_VLAN_Number->Edit())
-            RunGuarded(this, [&] { LE_VLAN_NumberKeyDown(key); });
-        else if (watched == LE_VLAN_Name->Edit())
-            RunGuarded(this, [&] { LE_VLAN_NameKeyDown(key); });
-    }
-    return QWidget::eventFilter(watched, event);
 }

@@ -62,9 +62,6 @@ public:
     // The short port name of the ports-to-VLAN choice.
     QString Port2VLANInterface;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     // The checked VLAN rows' numbers, in row order, the first chosen.
     void FillVLANChoice();

@@ -3,6 +3,7 @@
 // really write mixed with arbitrary text), and the check that a script is one line per line.
 
 #include "devices/checked_row.h"
+#include "platform/single_line_text.h"
 
 #include <QString>
 #include <QStringList>
@@ -61,11 +62,8 @@ template <class R> QVector<Checked<R>> Rows(FuzzedDataProvider& data, int cellCo
 // Every line of a script is one line of the saved file.
 inline void RequireSingleLines(const QStringList& lines) {
     for (const QString& line : lines)
-        for (const QChar c : line) {
-            const char16_t u = c.unicode();
-            Require(!((u >= u'\n' && u <= u'\r') || u == 0x85 || u == 0x2028 || u == 0x2029),
-                    "a script line holds a line break");
-        }
+        for (const QChar c : line)
+            Require(!IsLineBreak(c.unicode()), "a script line holds a line break");
 }
 
 } // namespace fuzz
