@@ -79,10 +79,9 @@ TAboutBox::TAboutBox(QWidget* parent) : BorderlessDialog(parent) {
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setGeometry(8, 32, 433, 153);
-    auto* icon = new QLabel(panel);
-    icon->setObjectName(QStringLiteral("ProgramIcon"));
-    icon->setPixmap(RouterPicture(QSize(96, 96)));
-    icon->setGeometry(12, 12, 96, 96);
+    Picture_Icon = new QLabel(panel);
+    Picture_Icon->setObjectName(QStringLiteral("ProgramIcon"));
+    Picture_Icon->setGeometry(12, 12, 96, 96);
     ProductName = new QLabel(QStringLiteral("Veyo NOSKA QTV v.5"), panel);
     ProductName->setObjectName(QStringLiteral("ProductName"));
     QFont big = ProductName->font();
@@ -100,12 +99,11 @@ TAboutBox::TAboutBox(QWidget* parent) : BorderlessDialog(parent) {
         new QLabel(QStringLiteral("Copyright (c) Veyo CORP. All rights reserved."), panel);
     notice2->setGeometry(12, 130, 410, 16);
 
-    auto* logo = new QLabel(this);
-    logo->setObjectName(QStringLiteral("Logo_Image"));
-    logo->setScaledContents(true);
-    logo->setPixmap(BannerPicture(QSize(433, 57)));
-    logo->setGeometry(8, 200, 433, 57);
-    logo->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Picture_Logo = new QLabel(this);
+    Picture_Logo->setObjectName(QStringLiteral("Logo_Image"));
+    Picture_Logo->setScaledContents(true);
+    Picture_Logo->setGeometry(8, 200, 433, 57);
+    Picture_Logo->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     Label_Credits = new QLabel(QStringLiteral("Credits:"), this);
     Label_Credits->setObjectName(QStringLiteral("Label_Credits"));
@@ -132,6 +130,14 @@ TAboutBox::TAboutBox(QWidget* parent) : BorderlessDialog(parent) {
 
 void TAboutBox::FormCreate() {
     Label_About->setFixedHeight(17);
+}
+
+void TAboutBox::showEvent(QShowEvent* event) {
+    if (Picture_Logo->pixmap().isNull()) {
+        Picture_Icon->setPixmap(RouterPicture(QSize(96, 96)));
+        Picture_Logo->setPixmap(BannerPicture(QSize(433, 57)));
+    }
+    BorderlessDialog::showEvent(event);
 }
 
 void TAboutBox::OkButtonClick() {

@@ -56,4 +56,10 @@ public:
 
 protected:
     void done(int result) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // The pictures are drawn when the box is first shown, not while the program starts.
+    QLabel* Picture_Icon;
+    QLabel* Picture_Logo;
 };

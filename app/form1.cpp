@@ -34,7 +34,6 @@
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTimer>
-#include <QToolBar>
 #include <QToolButton>
 #include <functional>
 
@@ -92,23 +91,26 @@ void TForm1::BuildFrame() {
     xButton->setObjectName(QStringLiteral("xButton"));
     xButton->setGeometry(691, 9, 15, 15);
 
-    ToolBar1 = new QToolBar(this);
+    // A plain strip of buttons: a QToolBar would make its overflow button and load that
+    // button's pictures at start, for a row that never overflows.
+    ToolBar1 = new QWidget(this);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setGeometry(8, 26, 700, 29);
-    ToolBar1->setIconSize(QSize(22, 22));
-    ToolBar1->setMovable(false);
-    ToolBar1->setFloatable(false);
-    ToolBar1->setStyleSheet(QStringLiteral("QToolBar { border: none; background: transparent; }"
-                                           "QToolButton { width: 86px; }"));
-    auto addButton = [this](const char* name, const QString& hint, const QString& glyph) {
+    int left = 4;
+    auto place = [this, &left](QWidget* widget, int width) {
+        widget->setFixedSize(width, 29);
+        widget->move(left, 4);
+        left += width + 1;
+    };
+    auto addButton = [this, &place](const char* name, const QString& hint, const QString& glyph) {
         auto* button = new QToolButton(ToolBar1);
         button->setObjectName(QLatin1String(name));
         button->setToolTip(hint);
         button->setIcon(ToolGlyph(glyph));
+        button->setIconSize(QSize(22, 22));
         button->setAutoRaise(true);
-        button->setFixedSize(92, 29);
         button->setFocusPolicy(Qt::NoFocus);
-        ToolBar1->addWidget(button);
+        place(button, 92);
         return button;
     };
     ToolButton1 = addButton("ToolButton1", QStringLiteral("Configure Cisco Devices"),
@@ -122,8 +124,7 @@ void TForm1::BuildFrame() {
         QStringLiteral("calculator"));
     auto* separator = new QWidget(ToolBar1);
     separator->setObjectName(QStringLiteral("ToolButton4"));
-    separator->setFixedSize(8, 29);
-    ToolBar1->addWidget(separator);
+    place(separator, 8);
     ToolButton5 = addButton("ToolButton5", QStringLiteral("[Ctrl+Q] - Close Application"),
                             QStringLiteral("close"));
 

@@ -25,7 +25,6 @@ class QAction;
 class QPushButton;
 class QSystemTrayIcon;
 class QTimer;
-class QToolBar;
 class QToolButton;
 class SavedFilesPanel;
 class SectionTabBar;
@@ -97,7 +96,7 @@ public:
     QPushButton* aButton;
     QPushButton* xminButton;
     QPushButton* xButton;
-    QToolBar* ToolBar1;
+    QWidget* ToolBar1;
     QToolButton* ToolButton1;
     QToolButton* ToolButton2;
     QToolButton* ToolButton3;

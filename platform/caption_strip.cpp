@@ -2,6 +2,7 @@
 
 #include "platform/borderless_window.h"
 
+#include <QPainter>
 #include <QPushButton>
 
 CaptionStrip::CaptionStrip(const QString& text, QWidget* parent) : QLabel(text, parent) {
@@ -18,14 +19,41 @@ CaptionStrip::CaptionStrip(const QString& text, QWidget* parent) : QLabel(text, 
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+namespace {
+
+// Drawn by hand rather than through a style sheet: a style sheet gives each button a style
+// object of its own, which costs the start-up more than the whole caption.
+class CaptionButton : public QPushButton {
+public:
+    CaptionButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+        setAttribute(Qt::WA_Hover);
+        QFont f = font();
+        f.setBold(true);
+        f.setPixelSize(10);
+        setFont(f);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        static const QColor face(0x51, 0xA8, 0xFF);
+        static const QColor light(0xDD, 0xEE, 0xFF);
+        static const QColor text(0x00, 0x33, 0x66);
+        static const QColor disabledText(0x8F, 0xB6, 0xDD);
+        QPainter p(this);
+        const bool hovered = isEnabled() && underMouse();
+        p.fillRect(rect(), hovered ? light : face);
+        p.setPen(light);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        p.setPen(isEnabled() ? text : disabledText);
+        p.drawText(rect(), Qt::AlignCenter, this->text());
+    }
+};
+
+} // namespace
+
 QPushButton* MakeCaptionButton(const QString& caption, const QString& hint, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new CaptionButton(caption, parent);
     button->setToolTip(hint);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setStyleSheet(QStringLiteral(
-        "QPushButton { background: #51A8FF; color: #003366; border: 1px solid #DDEEFF;"
-        " font: bold 10px; padding: 0; }"
-        "QPushButton:hover { background: #DDEEFF; }"
-        "QPushButton:disabled { color: #8fb6dd; }"));
     return button;
 }

@@ -1,8 +1,10 @@
 #include "resources/pictures.h"
 
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResource>
 
 namespace {
 
@@ -37,7 +39,7 @@ void DrawRouter(QPainter& p, const QRectF& r) {
 
 } // namespace
 
-QPixmap BannerPicture(const QSize& size) {
+QPixmap DrawBannerPicture(const QSize& size) {
     QPixmap pixmap(size);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -73,6 +75,24 @@ QPixmap BannerPicture(const QSize& size) {
     p.drawText(QRectF(h + 18, h * 0.66, size.width(), h * 0.3), Qt::AlignLeft | Qt::AlignTop,
                QStringLiteral("Cisco IOS scripts for routers, access points and switches"));
     return pixmap;
+}
+
+QSize BuiltBannerSize() {
+    return QSize(698, 75);
+}
+
+QPixmap BannerPicture(const QSize& size) {
+    // The main window's banner was drawn when the program was built; a program without it
+    // (the tool that draws it) draws it now.
+    if (size == BuiltBannerSize()) {
+        const QResource built(QStringLiteral(":/artwork/banner.rgb32"));
+        const qint64 bytes = qint64(size.width()) * size.height() * 4;
+        if (built.isValid() && built.size() == bytes &&
+            built.compressionAlgorithm() == QResource::NoCompression)
+            return QPixmap::fromImage(
+                QImage(built.data(), size.width(), size.height(), QImage::Format_RGB32));
+    }
+    return DrawBannerPicture(size);
 }
 
 QPixmap RouterPicture(const QSize& size) {

@@ -75,7 +75,12 @@ TEST_F(MainWindow, AboutBoxClosesByOkOrXAndKeepsTheView) {
     EXPECT_EQ(AboutBox->ProductName->text(), "Veyo NOSKA QTV v.5");
     EXPECT_EQ(AboutBox->Label_About->height(), 17);
     for (QPushButton* closer : {AboutBox->OkButton, AboutBox->xButton}) {
-        QTimer::singleShot(0, closer, [closer] { closer->click(); });
+        QTimer::singleShot(0, closer, [closer] {
+            // The pictures are drawn when the box first opens.
+            for (const char* picture : {"ProgramIcon", "Logo_Image"})
+                EXPECT_FALSE(AboutBox->findChild<QLabel*>(picture)->pixmap().isNull()) << picture;
+            closer->click();
+        });
         Click(form->aButton);
         EXPECT_FALSE(AboutBox->isVisible());
         EXPECT_TRUE(form->isVisible());
