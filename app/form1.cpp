@@ -283,10 +283,12 @@ void TForm1::BuildMenus() {
         QPalette palette = menu->palette();
         palette.setColor(QPalette::Window, WindowColours::Background());
         menu->setPalette(palette);
-        int width = 0;
-        for (const QString& text : drawnTexts)
-            width = qMax(width, MenuItemWidth(menu->fontMetrics(), text));
-        menu->SetMinimumItemWidth(width);
+        menu->SetMinimumItemWidth([drawnTexts](const QFontMetrics& metrics) {
+            int width = 0;
+            for (const QString& text : drawnTexts)
+                width = qMax(width, MenuItemWidth(metrics, text));
+            return width;
+        });
     }
 
     ToolButton1->setMenu(PM_Configure);

@@ -4,14 +4,25 @@
 #include <QPainter>
 #include <QStyleOptionMenuItem>
 
-OwnerDrawnMenu::OwnerDrawnMenu(QWidget* parent) : QMenu(parent) {}
+OwnerDrawnMenu::OwnerDrawnMenu(QWidget* parent) : QMenu(parent) {
+    // The menu is sized after this signal, so the width is in place for the first opening.
+    connect(this, &QMenu::aboutToShow, this, &OwnerDrawnMenu::ApplyMinimumItemWidth);
+}
 
 void OwnerDrawnMenu::SetDrawItem(QAction* action, DrawItemFn draw) {
     draw_.insert(action, std::move(draw));
     update();
 }
 
-void OwnerDrawnMenu::SetMinimumItemWidth(int width) {
+void OwnerDrawnMenu::SetMinimumItemWidth(MeasureFn measure) {
+    measure_ = std::move(measure);
+}
+
+void OwnerDrawnMenu::ApplyMinimumItemWidth() {
+    if (!measure_)
+        return;
+    const int width = measure_(fontMetrics());
+    measure_ = nullptr;
     // The menu lays its items out at least as wide as the menu may be.
     int frame = 2 * style()->pixelMetric(QStyle::PM_MenuPanelWidth, nullptr, this) +
                 2 * style()->pixelMetric(QStyle::PM_MenuHMargin, nullptr, this);

@@ -18,12 +18,18 @@ public:
     explicit OwnerDrawnMenu(QWidget* parent = nullptr);
 
     void SetDrawItem(QAction* action, DrawItemFn draw);
-    // The narrowest an item may be.
-    void SetMinimumItemWidth(int width);
+    // The narrowest an item may be, as the measure gives it from the menu's font. It is measured
+    // when the menu first opens: measuring text loads the font, which the program's start
+    // need not wait for.
+    using MeasureFn = std::function<int(const QFontMetrics& metrics)>;
+    void SetMinimumItemWidth(MeasureFn measure);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void ApplyMinimumItemWidth();
+
     QHash<QAction*, DrawItemFn> draw_;
+    MeasureFn measure_;
 };
