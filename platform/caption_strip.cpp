@@ -27,9 +27,10 @@ class CaptionButton : public QPushButton {
 public:
     CaptionButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
         setAttribute(Qt::WA_Hover);
+        // The desktop's font in bold, which the lists' headers load anyway: no font of its own
+        // to load at start.
         QFont f = font();
         f.setBold(true);
-        f.setPixelSize(10);
         setFont(f);
     }
 
@@ -45,7 +46,8 @@ protected:
         p.setPen(light);
         p.drawRect(rect().adjusted(0, 0, -1, -1));
         p.setPen(isEnabled() ? text : disabledText);
-        p.drawText(rect(), Qt::AlignCenter, this->text());
+        // A pixel up, so the "_" stays clear of the border.
+        p.drawText(rect().adjusted(0, -1, 0, -1), Qt::AlignCenter, this->text());
     }
 };
 
