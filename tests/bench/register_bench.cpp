@@ -8,9 +8,12 @@
 #include "platform/checked_list_view.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <vector>
 
 #include <unistd.h>
 
@@ -56,17 +59,62 @@ void BM_RegisterLoad(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// The floor of a load: the same file read whole and split into its lines.
+// The floor of a load: the file read whole and split into its lines.
+qsizetype ReadAndSplit(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    return file.readAll().split('\n').size();
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// The load and its floor in turn, one of each an iteration, so both are measured in the same
+// moments of a shared machine; the counters give each one's median and the ratio.
+void BM_RegisterLoadAgainstFloor(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = RegisterPath(dir);
+    if (!WriteRegister(path, int(state.range(0))))
+        state.SkipWithError("cannot write the register");
+    QWidget window;
+    window.resize(684, 400);
+    SavedFilesPanel panel(&window);
+    window.show();
+    std::vector<double> load, floor;
+    for (auto _ : state) {
+        state.PauseTiming();
+        panel.LV_FilesSaved->ClearRows();
+        QApplication::processEvents();
+        QElapsedTimer timer;
+        timer.start();
+        panel.LoadFilesRegister(path);
+        QApplication::processEvents();
+        load.push_back(double(timer.nsecsElapsed()) / 1e6);
+        timer.restart();
+        benchmark::DoNotOptimize(ReadAndSplit(path));
+        floor.push_back(double(timer.nsecsElapsed()) / 1e6);
+        state.ResumeTiming();
+    }
+    if (panel.SavedFilesCount() != state.range(0))
+        state.SkipWithError("the register did not load whole");
+    const double loadMs = Median(load), floorMs = Median(floor);
+    state.counters["load_ms"] = loadMs;
+    state.counters["floor_ms"] = floorMs;
+    state.counters["times_floor"] = floorMs > 0 ? loadMs / floorMs : 0;
+}
+
 void BM_RegisterLoadFloor(benchmark::State& state) {
     QTemporaryDir dir;
     if (!WriteRegister(RegisterPath(dir), int(state.range(0))))
         state.SkipWithError("cannot write the register");
     for (auto _ : state) {
-        QFile file(RegisterPath(dir));
-        if (!file.open(QIODevice::ReadOnly))
+        const qsizetype lines = ReadAndSplit(RegisterPath(dir));
+        if (lines < 0)
             state.SkipWithError("cannot read the register");
-        const QList<QByteArray> lines = file.readAll().split('\n');
-        benchmark::DoNotOptimize(lines.size());
+        benchmark::DoNotOptimize(lines);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -118,6 +166,7 @@ void BM_RegisterSaveFloor(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_RegisterLoad)->Arg(40000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RegisterLoadAgainstFloor)->Arg(100000)->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RegisterLoadFloor)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RegisterParse)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RegisterSave)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
