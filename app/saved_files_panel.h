@@ -1,7 +1,7 @@
 #pragma once
 // The saved-files view: the register of every script and report saved, one row per file with
 // its number, full path and the date text of the moment its save began. In memory the
-// register is the rows of LV_FilesSaved; it is read from its file once at start-up and written
+// register is the rows of LV_FilesSaved's model, kept as their lines; it is read from its file once at start-up and written
 // back in full when the main window closes. A double click on a row opens its file with the
 // program the desktop associates with it.
 
@@ -12,9 +12,8 @@
 #include <QVector>
 #include <QWidget>
 
-class CheckedListView;
 class QLabel;
-class QTreeWidgetItem;
+class SavedFilesView;
 
 class SavedFilesPanel : public QWidget, public SavedFilesList {
     Q_OBJECT
@@ -39,11 +38,8 @@ public:
     void LV_FilesSavedDblClick();
 
     QLabel* Label_SavedFiles;
-    CheckedListView* LV_FilesSaved;
+    SavedFilesView* LV_FilesSaved;
 
     // True while a row of the list is selected.
     bool SavedFileSelected = false;
-
-private:
-    QTreeWidgetItem* NewItem(SavedFileLine&& line) const;
 };

@@ -8,15 +8,7 @@ CheckedListView::CheckedListView(const QStringList& columns, bool checkBoxes, QW
     setHeaderLabels(columns);
     SetUpReportList(this);
 
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this](const QItemSelection& selected, const QItemSelection& deselected) {
-                for (const QModelIndex& index : deselected.indexes())
-                    if (index.column() == 0)
-                        Q_EMIT RowSelected(index.row(), false);
-                for (const QModelIndex& index : selected.indexes())
-                    if (index.column() == 0)
-                        Q_EMIT RowSelected(index.row(), true);
-            });
+    FollowRowSelection(this, [this](int row, bool selected) { Q_EMIT RowSelected(row, selected); });
     // The item's model index knows its row at once; indexOfTopLevelItem would search the
     // whole list for every check, which makes Check All grow with the square of the rows.
     connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {

@@ -3,6 +3,7 @@
 #include "platform/grid_lines.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QTreeView>
 
 void SetUpReportList(QTreeView* view) {
@@ -18,4 +19,17 @@ void SetUpReportList(QTreeView* view) {
     view->header()->setSectionsMovable(false);
     view->header()->setStretchLastSection(true);
     ShowGridLines(view);
+}
+
+void FollowRowSelection(QTreeView* view, std::function<void(int row, bool selected)> changed) {
+    QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, view,
+                     [changed = std::move(changed)](const QItemSelection& selected,
+                                                    const QItemSelection& deselected) {
+                         for (const QModelIndex& index : deselected.indexes())
+                             if (index.column() == 0)
+                                 changed(index.row(), false);
+                         for (const QModelIndex& index : selected.indexes())
+                             if (index.column() == 0)
+                                 changed(index.row(), true);
+                     });
 }

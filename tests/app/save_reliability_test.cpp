@@ -3,7 +3,7 @@
 // every row it can hold and refuses, with a message, a name it cannot.
 #include "app/files_register.h"
 #include "app/saved_files_panel.h"
-#include "platform/checked_list_view.h"
+#include "app/saved_files_view.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/full_disk.h"
 

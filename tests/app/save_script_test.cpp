@@ -2,7 +2,7 @@
 #include "calculators/and_panel.h"
 #include "devices/hostname_controls.h"
 #include "devices/router/router_interfaces_panel.h"
-#include "platform/checked_list_view.h"
+#include "app/saved_files_view.h"
 #include "platform/labeled_edit.h"
 #include "platform/time_stamp.h"
 #include "tests/support/app_fixture.h"

@@ -1,5 +1,5 @@
 #include "app/saved_files_panel.h"
-#include "platform/checked_list_view.h"
+#include "app/saved_files_view.h"
 #include "tests/support/app_fixture.h"
 
 #include <QDir>
@@ -27,7 +27,7 @@ protected:
         return file.readAll();
     }
 
-    CheckedListView* List() const { return form->SavedFiles->LV_FilesSaved; }
+    SavedFilesView* List() const { return form->SavedFiles->LV_FilesSaved; }
 
     QStringList Column(int column) const {
         QStringList cells;
@@ -37,7 +37,7 @@ protected:
     }
 
     void DoubleClickRow(int row) {
-        const QRect r = List()->visualItemRect(List()->topLevelItem(row));
+        const QRect r = List()->visualRect(List()->model()->index(row, 0));
         QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, r.center());
         QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, r.center());
     }
@@ -51,12 +51,11 @@ TEST_F(SavedFilesTest, ViewShowsTheListUnderItsBoldLabel) {
     EXPECT_EQ(form->SavedFiles->Label_SavedFiles->text(), "Saved Files:");
     EXPECT_TRUE(form->SavedFiles->Label_SavedFiles->font().bold());
     EXPECT_TRUE(List()->isVisible());
-    EXPECT_FALSE(List()->HasCheckBoxes());
     EXPECT_EQ(List()->RowCount(), 0);
     const QStringList captions = {"#", "File Path", "Date"};
-    ASSERT_EQ(List()->columnCount(), 3);
+    ASSERT_EQ(List()->model()->columnCount(), 3);
     for (int c = 0; c < 3; ++c)
-        EXPECT_EQ(List()->headerItem()->text(c), captions.at(c));
+        EXPECT_EQ(List()->model()->headerData(c, Qt::Horizontal).toString(), captions.at(c));
     EXPECT_EQ(List()->columnWidth(1), 300);
     EXPECT_EQ(List()->columnWidth(2), 180);
 }

@@ -5,7 +5,7 @@
 // disk.
 #include "app/files_register.h"
 #include "app/saved_files_panel.h"
-#include "platform/checked_list_view.h"
+#include "app/saved_files_view.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -5,7 +5,7 @@
 #include "calculators/subnet_list_view.h"
 #include "calculators/subneting_panel.h"
 #include "calculators/vlsm_panel.h"
-#include "platform/checked_list_view.h"
+#include "app/saved_files_view.h"
 #include "platform/ip_address_edit.h"
 #include "platform/labeled_edit.h"
 #include "platform/line_file.h"
