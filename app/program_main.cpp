@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFont>
 #include <QStandardPaths>
 
 TForm1* Form1 = nullptr;
@@ -55,10 +56,21 @@ void DestroyWindows() {
     Form1 = nullptr;
 }
 
-int ProgramMain(int argc, char** argv) {
-    QApplication app(argc, argv);
+void UseProgramFont() {
+    QFont font = QApplication::font();
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    QApplication::setFont(font);
+}
+
+void SetUpApplication() {
     QApplication::setApplicationName(QStringLiteral("Veyo NOSKA QTV"));
     QApplication::setOrganizationName(QStringLiteral("Veyo"));
+    UseProgramFont();
+}
+
+int ProgramMain(int argc, char** argv) {
+    QApplication app(argc, argv);
+    SetUpApplication();
     QApplication::setQuitOnLastWindowClosed(false);
     CreateWindows();
     // Closing the main window ends the program, whatever other window is shown.

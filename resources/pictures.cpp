@@ -63,6 +63,9 @@ QPixmap DrawBannerPicture(const QSize& size) {
         p.drawEllipse(n, 3.5, 3.5);
     DrawRouter(p, QRectF(14, h * 0.14, h * 0.9, h * 0.72));
     QFont f(QStringLiteral("Sans Serif"));
+    // Its big title keeps its kerning, and the banner is the same whatever the application's
+    // font asks (the build draws it without the program's settings).
+    f.setStyleStrategy(QFont::PreferDefault);
     f.setBold(true);
     f.setPixelSize(int(h * 0.42));
     p.setFont(f);

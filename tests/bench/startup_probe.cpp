@@ -47,8 +47,7 @@ int main(int argc, char** argv) {
         const bool exposed = QTest::qWaitForWindowExposed(&window);
         return exposed && painted.seen ? 0 : 1;
     }
-    QApplication::setApplicationName(QStringLiteral("Veyo NOSKA QTV"));
-    QApplication::setOrganizationName(QStringLiteral("Veyo"));
+    SetUpApplication();
     QTemporaryDir folder;
     SetProgramFolder(folder.path());
     CreateWindows();
