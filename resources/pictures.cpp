@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QResource>
+#include <vector>
 
 namespace {
 
@@ -80,25 +81,7 @@ QPixmap DrawBannerPicture(const QSize& size) {
     return pixmap;
 }
 
-QSize BuiltBannerSize() {
-    return QSize(698, 75);
-}
-
-QPixmap BannerPicture(const QSize& size) {
-    // The main window's banner was drawn when the program was built; a program without it
-    // (the tool that draws it) draws it now.
-    if (size == BuiltBannerSize()) {
-        const QResource built(QStringLiteral(":/artwork/banner.rgb32"));
-        const qint64 bytes = qint64(size.width()) * size.height() * 4;
-        if (built.isValid() && built.size() == bytes &&
-            built.compressionAlgorithm() == QResource::NoCompression)
-            return QPixmap::fromImage(
-                QImage(built.data(), size.width(), size.height(), QImage::Format_RGB32));
-    }
-    return DrawBannerPicture(size);
-}
-
-QPixmap RouterPicture(const QSize& size) {
+QPixmap DrawRouterPicture(const QSize& size) {
     QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
@@ -135,11 +118,7 @@ QPixmap SwitchPicture(const QSize& size) {
     return pixmap;
 }
 
-QIcon ProgramIcon() {
-    return QIcon(RouterPicture(QSize(64, 64)));
-}
-
-QIcon ToolGlyph(const QString& which) {
+QPixmap DrawToolGlyph(const QString& which) {
     QPixmap pixmap(32, 32);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
@@ -164,10 +143,10 @@ QIcon ToolGlyph(const QString& which) {
         p.drawLine(9, 9, 23, 23);
         p.drawLine(23, 9, 9, 23);
     }
-    return QIcon(pixmap);
+    return pixmap;
 }
 
-QPixmap CalculatorMenuPicture() {
+QPixmap DrawCalculatorMenuPicture() {
     QPixmap pixmap(16, 16);
     pixmap.fill(kLightBlue);
     QPainter p(&pixmap);
@@ -179,4 +158,106 @@ QPixmap CalculatorMenuPicture() {
         for (int x = 3; x <= 11; x += 4)
             p.fillRect(x, y, 2, 2, kDeepBlue);
     return pixmap;
+}
+
+namespace {
+
+// The pictures the start shows, drawn when the program is built (write_artwork) at the sizes
+// the windows use: the program shows their pixels as they are, without drawing.
+struct BuiltArtwork {
+    QString name;
+    QSize size;
+    // Opaque to its edges: kept without an alpha channel.
+    bool opaque;
+    QPixmap (*draw)();
+};
+
+const std::vector<BuiltArtwork>& BuiltArtworkList() {
+    static const std::vector<BuiltArtwork> list = {
+        {QStringLiteral("banner"), QSize(698, 75), true,
+         [] { return DrawBannerPicture(QSize(698, 75)); }},
+        {QStringLiteral("router-92"), QSize(92, 92), false,
+         [] { return DrawRouterPicture(QSize(92, 92)); }},
+        {QStringLiteral("router-64"), QSize(64, 64), false,
+         [] { return DrawRouterPicture(QSize(64, 64)); }},
+        {QStringLiteral("glyph-configure"), QSize(32, 32), false,
+         [] { return DrawToolGlyph(QStringLiteral("configure")); }},
+        {QStringLiteral("glyph-saved"), QSize(32, 32), false,
+         [] { return DrawToolGlyph(QStringLiteral("saved")); }},
+        {QStringLiteral("glyph-calculator"), QSize(32, 32), false,
+         [] { return DrawToolGlyph(QStringLiteral("calculator")); }},
+        {QStringLiteral("glyph-close"), QSize(32, 32), false,
+         [] { return DrawToolGlyph(QStringLiteral("close")); }},
+        {QStringLiteral("calculator-menu"), QSize(16, 16), true, &DrawCalculatorMenuPicture},
+    };
+    return list;
+}
+
+const BuiltArtwork* FindBuiltArtwork(const QString& name) {
+    for (const BuiltArtwork& artwork : BuiltArtworkList())
+        if (artwork.name == name)
+            return &artwork;
+    return nullptr;
+}
+
+QImage::Format BuiltFormat(const BuiltArtwork& artwork) {
+    return artwork.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+}
+
+// The built picture of that name and size, or the drawn one where the program holds none (the
+// tool that builds them).
+QPixmap Artwork(const QString& name, const QSize& size) {
+    const BuiltArtwork* artwork = FindBuiltArtwork(name);
+    if (!artwork || artwork->size != size)
+        return QPixmap();
+    const QResource built(QStringLiteral(":/artwork/") + name);
+    const qint64 bytes = qint64(size.width()) * size.height() * 4;
+    if (built.isValid() && built.size() == bytes &&
+        built.compressionAlgorithm() == QResource::NoCompression)
+        return QPixmap::fromImage(
+            QImage(built.data(), size.width(), size.height(), BuiltFormat(*artwork)));
+    return artwork->draw();
+}
+
+} // namespace
+
+QStringList BuiltArtworkNames() {
+    QStringList names;
+    for (const BuiltArtwork& artwork : BuiltArtworkList())
+        names << artwork.name;
+    return names;
+}
+
+QImage DrawBuiltArtwork(const QString& name) {
+    const BuiltArtwork* artwork = FindBuiltArtwork(name);
+    return artwork ? artwork->draw().toImage().convertToFormat(BuiltFormat(*artwork)) : QImage();
+}
+
+QImage BuiltArtworkImage(const QString& name) {
+    const BuiltArtwork* artwork = FindBuiltArtwork(name);
+    return artwork ? Artwork(name, artwork->size).toImage().convertToFormat(BuiltFormat(*artwork))
+                   : QImage();
+}
+
+QPixmap BannerPicture(const QSize& size) {
+    const QPixmap built = Artwork(QStringLiteral("banner"), size);
+    return built.isNull() ? DrawBannerPicture(size) : built;
+}
+
+QPixmap RouterPicture(const QSize& size) {
+    const QPixmap built = Artwork(QStringLiteral("router-%1").arg(size.width()), size);
+    return built.isNull() ? DrawRouterPicture(size) : built;
+}
+
+QIcon ProgramIcon() {
+    return QIcon(RouterPicture(QSize(64, 64)));
+}
+
+QIcon ToolGlyph(const QString& which) {
+    const QPixmap built = Artwork(QStringLiteral("glyph-") + which, QSize(32, 32));
+    return QIcon(built.isNull() ? DrawToolGlyph(which) : built);
+}
+
+QPixmap CalculatorMenuPicture() {
+    return Artwork(QStringLiteral("calculator-menu"), QSize(16, 16));
 }

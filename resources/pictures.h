@@ -1,16 +1,15 @@
 #pragma once
 // The program's own artwork: the banner, the router and switch pictures, the program icon, the
-// tool-button glyphs and the picture of the menus' highlighted item. All of it is drawn at run
-// time, except the main window's banner, which the build draws (write_artwork) and the program
-// shows as it is.
+// tool-button glyphs and the picture of the menus' highlighted item. What the start shows (the
+// main window's banner, the router at the sizes of its panel and of the icon, the glyphs and
+// the menu picture) the build draws with this same code (write_artwork) and the program shows
+// as it is; everything else is drawn when asked for.
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 
-// The banner at any size; at the built size, the pixels the build drew.
 QPixmap BannerPicture(const QSize& size);
-QPixmap DrawBannerPicture(const QSize& size);
-QSize BuiltBannerSize();
 QPixmap RouterPicture(const QSize& size);
 QPixmap SwitchPicture(const QSize& size);
 QIcon ProgramIcon();
@@ -19,3 +18,15 @@ QIcon ToolGlyph(const QString& which);
 // The 16 x 16 picture of the binary/decimal menu item, drawn before every highlighted item of
 // the drop-down menus; opaque to its edges.
 QPixmap CalculatorMenuPicture();
+
+// The drawings themselves, whatever was built.
+QPixmap DrawBannerPicture(const QSize& size);
+QPixmap DrawRouterPicture(const QSize& size);
+QPixmap DrawToolGlyph(const QString& which);
+QPixmap DrawCalculatorMenuPicture();
+
+// The pictures the build draws, by name: each one drawn now, in the form it is built in, and
+// each as the program shows it (built, or drawn where the program holds none).
+QStringList BuiltArtworkNames();
+QImage DrawBuiltArtwork(const QString& name);
+QImage BuiltArtworkImage(const QString& name);

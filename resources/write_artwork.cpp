@@ -1,7 +1,7 @@
 // Writes the program's artwork, drawn by its own artwork code, as files for the build:
 //   write_artwork icon <file.png> <size>   the icon of the desktop entry
-//   write_artwork banner <file>            the main window's banner, as raw 32-bit pixels that
-//                                          the program shows without decoding
+//   write_artwork picture <name> <file>    a picture the start shows, as its raw 32-bit pixels,
+//                                          which the program shows without drawing or decoding
 #include "resources/pictures.h"
 
 #include <QFile>
@@ -13,18 +13,19 @@
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc < 3)
+    if (argc < 4)
         return 2;
     const QString what = QString::fromLocal8Bit(argv[1]);
-    const QString file = QString::fromLocal8Bit(argv[2]);
-    if (what == QLatin1String("icon") && argc > 3) {
+    if (what == QLatin1String("icon")) {
         const int size = QString::fromLocal8Bit(argv[3]).toInt();
-        return ProgramIcon().pixmap(size, size).save(file, "PNG") ? 0 : 1;
+        return ProgramIcon().pixmap(size, size).save(QString::fromLocal8Bit(argv[2]), "PNG") ? 0
+                                                                                             : 1;
     }
-    if (what == QLatin1String("banner")) {
-        const QImage image = DrawBannerPicture(BuiltBannerSize()).toImage().convertToFormat(
-            QImage::Format_RGB32);
-        QFile out(file);
+    if (what == QLatin1String("picture")) {
+        const QImage image = DrawBuiltArtwork(QString::fromLocal8Bit(argv[2]));
+        if (image.isNull())
+            return 2;
+        QFile out(QString::fromLocal8Bit(argv[3]));
         if (!out.open(QIODevice::WriteOnly))
             return 1;
         const auto bytes = static_cast<qint64>(image.sizeInBytes());
