@@ -8,10 +8,20 @@
 #include <QHeaderView>
 #include <QLabel>
 
-SavedFilesPanel::SavedFilesPanel(QWidget* parent) : QWidget(parent) {
+SavedFilesPanel::SavedFilesPanel(QWidget* parent)
+    : QWidget(parent), model_(new SavedFilesModel(this)) {
     setObjectName(QStringLiteral("SavedFilesPanel"));
     setGeometry(0, 0, 684, 400);
+}
 
+void SavedFilesPanel::showEvent(QShowEvent* event) {
+    EnsureControls();
+    QWidget::showEvent(event);
+}
+
+void SavedFilesPanel::EnsureControls() {
+    if (LV_FilesSaved)
+        return;
     Label_SavedFiles = new QLabel(QStringLiteral("Saved Files:"), this);
     Label_SavedFiles->setObjectName(QStringLiteral("Label_SavedFiles"));
     QFont bold = Label_SavedFiles->font();
@@ -19,7 +29,7 @@ SavedFilesPanel::SavedFilesPanel(QWidget* parent) : QWidget(parent) {
     Label_SavedFiles->setFont(bold);
     Label_SavedFiles->setGeometry(12, 12, 200, 16);
 
-    LV_FilesSaved = new SavedFilesView(this);
+    LV_FilesSaved = new SavedFilesView(model_, this);
     LV_FilesSaved->setObjectName(QStringLiteral("LV_FilesSaved"));
     LV_FilesSaved->setGeometry(12, 32, 660, 356);
     // The date column keeps its width; the list's remaining width stays empty.
@@ -32,6 +42,9 @@ SavedFilesPanel::SavedFilesPanel(QWidget* parent) : QWidget(parent) {
     // A double click on the empty part of the list opens nothing.
     connect(LV_FilesSaved, &QAbstractItemView::doubleClicked, this,
             GuardFn(this, [this] { LV_FilesSavedDblClick(); }));
+    // Made while the panel is being shown: children made now are shown with it.
+    Label_SavedFiles->show();
+    LV_FilesSaved->show();
 }
 
 void SavedFilesPanel::LoadFilesRegister(const QString& path) {
@@ -40,21 +53,20 @@ void SavedFilesPanel::LoadFilesRegister(const QString& path) {
     std::vector<SavedFileLine> lines;
     LoadFilesRegisterLines(path,
                            [&lines](SavedFileLine&& line) { lines.push_back(std::move(line)); });
-    LV_FilesSaved->Model()->AppendLines(std::move(lines));
+    model_->AppendLines(std::move(lines));
 }
 
 void SavedFilesPanel::SaveFilesRegister(const QString& path) const {
     // The bytes straight from the rows' lines: no list of rows between.
     QByteArray bytes;
-    const SavedFilesModel* model = LV_FilesSaved->Model();
-    for (int row = 0; row < model->rowCount(); ++row)
-        AppendFilesRegisterLine(bytes, model->Line(row));
+    for (int row = 0; row < model_->rowCount(); ++row)
+        AppendFilesRegisterLine(bytes, model_->Line(row));
     MarkFirstLine(bytes);
     SaveFilesRegisterBytes(path, bytes);
 }
 
 int SavedFilesPanel::SavedFilesCount() const {
-    return LV_FilesSaved->RowCount();
+    return model_->rowCount();
 }
 
 QString SavedFilesPanel::RefusalOf(const QString& path) const {
@@ -62,17 +74,17 @@ QString SavedFilesPanel::RefusalOf(const QString& path) const {
 }
 
 void SavedFilesPanel::AddSavedFile(int count, const QString& path, const QString& dateText) {
-    LV_FilesSaved->Model()->AppendLine(FilesRegisterLineOf(path, dateText),
-                                       NextSavedFileNumber(count));
+    model_->AppendLine(FilesRegisterLineOf(path, dateText), NextSavedFileNumber(count));
 }
 
 QVector<SavedFileEntry> SavedFilesPanel::Entries() const {
     QVector<SavedFileEntry> entries;
-    const SavedFilesModel* model = LV_FilesSaved->Model();
-    entries.reserve(model->rowCount());
-    for (int row = 0; row < model->rowCount(); ++row) {
-        const QStringList cells = LV_FilesSaved->RowCells(row);
-        entries.append({cells.value(0), cells.value(1), cells.value(2), model->Line(row).latin1});
+    entries.reserve(model_->rowCount());
+    for (int row = 0; row < model_->rowCount(); ++row) {
+        const auto cell = [this, row](int column) {
+            return model_->data(model_->index(row, column)).toString();
+        };
+        entries.append({cell(0), cell(1), cell(2), model_->Line(row).latin1});
     }
     return entries;
 }
@@ -82,6 +94,8 @@ void SavedFilesPanel::LV_FilesSavedSelectItem(int, bool selected) {
 }
 
 void SavedFilesPanel::LV_FilesSavedDblClick() {
+    if (!LV_FilesSaved)
+        return;
     const int row = LV_FilesSaved->SelectedRow();
     if (!SavedFileSelected || row < 0)
         return;

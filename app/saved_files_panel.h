@@ -3,7 +3,8 @@
 // its number, full path and the date text of the moment its save began. In memory the
 // register is the rows of LV_FilesSaved's model, kept as their lines; it is read from its file once at start-up and written
 // back in full when the main window closes. A double click on a row opens its file with the
-// program the desktop associates with it.
+// program the desktop associates with it. The label and the list are made when the view is
+// first shown; the rows are there from the start.
 
 #include "app/saved_file_entry.h"
 #include "app/saved_file_line.h"
@@ -13,6 +14,7 @@
 #include <QWidget>
 
 class QLabel;
+class SavedFilesModel;
 class SavedFilesView;
 
 class SavedFilesPanel : public QWidget, public SavedFilesList {
@@ -34,12 +36,23 @@ public:
     void AddSavedFile(int count, const QString& path, const QString& dateText) override;
     QVector<SavedFileEntry> Entries() const;
 
+    // Makes the label and the list, once; showing the view does it.
+    void EnsureControls();
+
     void LV_FilesSavedSelectItem(int row, bool selected);
     void LV_FilesSavedDblClick();
 
-    QLabel* Label_SavedFiles;
-    SavedFilesView* LV_FilesSaved;
+    // Null until the view is first shown (EnsureControls).
+    QLabel* Label_SavedFiles = nullptr;
+    SavedFilesView* LV_FilesSaved = nullptr;
 
     // True while a row of the list is selected.
     bool SavedFileSelected = false;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // The register's rows.
+    SavedFilesModel* model_;
 };

@@ -80,8 +80,8 @@ void SavedFilesModel::Clear() {
     endResetModel();
 }
 
-SavedFilesView::SavedFilesView(QWidget* parent)
-    : QTreeView(parent), model_(new SavedFilesModel(this)) {
+SavedFilesView::SavedFilesView(SavedFilesModel* model, QWidget* parent)
+    : QTreeView(parent), model_(model) {
     setModel(model_);
     SetUpReportList(this);
     FollowRowSelection(this, [this](int row, bool selected) { Q_EMIT RowSelected(row, selected); });

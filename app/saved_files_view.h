@@ -43,7 +43,8 @@ class SavedFilesView : public QTreeView {
     Q_OBJECT
 
 public:
-    explicit SavedFilesView(QWidget* parent = nullptr);
+    // A list of those rows; the model stays its owner's.
+    SavedFilesView(SavedFilesModel* model, QWidget* parent);
 
     SavedFilesModel* Model() const { return model_; }
     int RowCount() const { return model_->rowCount(); }

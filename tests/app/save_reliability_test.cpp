@@ -146,6 +146,7 @@ TEST_F(SaveReliability, ARegisterInThe8BitCodePageSurvivesARun) {
     Write(RegisterPath(), before);
     Restart();
     ASSERT_EQ(form->SavedFilesCount(), 1);
+    form->SavedFiles->EnsureControls();
     EXPECT_EQ(form->SavedFiles->LV_FilesSaved->RowCells(0).value(1),
               QString::fromUtf8("/home/user/caf\xc3\xa9.txt"));
     const QString path = FolderFile(QString::fromUtf8("\xc3\xa9t\xc3\xa9.txt"));

@@ -28,6 +28,7 @@ protected:
     }
 
     QStringList RegisterRow(int row) const {
+        form->SavedFiles->EnsureControls();
         return form->SavedFiles->LV_FilesSaved->RowCells(row);
     }
 

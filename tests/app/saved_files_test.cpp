@@ -27,7 +27,11 @@ protected:
         return file.readAll();
     }
 
-    SavedFilesView* List() const { return form->SavedFiles->LV_FilesSaved; }
+    // The list the view shows, made as showing the view makes it.
+    SavedFilesView* List() const {
+        form->SavedFiles->EnsureControls();
+        return form->SavedFiles->LV_FilesSaved;
+    }
 
     QStringList Column(int column) const {
         QStringList cells;
@@ -48,6 +52,10 @@ protected:
 TEST_F(SavedFilesTest, ViewShowsTheListUnderItsBoldLabel) {
     form->ToolButton2Click();
     EXPECT_TRUE(form->Panel_Save->isVisible());
+    // Showing the view made its controls.
+    ASSERT_NE(form->SavedFiles->Label_SavedFiles, nullptr);
+    ASSERT_NE(form->SavedFiles->LV_FilesSaved, nullptr);
+    EXPECT_TRUE(form->SavedFiles->LV_FilesSaved->isVisible());
     EXPECT_EQ(form->SavedFiles->Label_SavedFiles->text(), "Saved Files:");
     EXPECT_TRUE(form->SavedFiles->Label_SavedFiles->font().bold());
     EXPECT_TRUE(List()->isVisible());
@@ -58,6 +66,17 @@ TEST_F(SavedFilesTest, ViewShowsTheListUnderItsBoldLabel) {
         EXPECT_EQ(List()->model()->headerData(c, Qt::Horizontal).toString(), captions.at(c));
     EXPECT_EQ(List()->columnWidth(1), 300);
     EXPECT_EQ(List()->columnWidth(2), 180);
+}
+
+TEST_F(SavedFilesTest, RowsReadAtStartAreInTheListWhenTheViewFirstOpens) {
+    WriteRegister("/cfg/a.txt|one\r\n/cfg/b.txt|two\r\n");
+    Restart();
+    ASSERT_EQ(form->SavedFilesCount(), 2);
+    form->ToolButton2Click();
+    ASSERT_NE(form->SavedFiles->LV_FilesSaved, nullptr);
+    EXPECT_TRUE(form->SavedFiles->LV_FilesSaved->isVisible());
+    EXPECT_EQ(form->SavedFiles->LV_FilesSaved->RowCells(1),
+              QStringList({"02", "/cfg/b.txt", "two"}));
 }
 
 TEST_F(SavedFilesTest, NoRegisterFileStartsEmptyAndClosingWritesAnEmptyFile) {

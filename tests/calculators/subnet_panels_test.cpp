@@ -298,6 +298,7 @@ TEST_F(SubnetPanelsTest, SavingTheReportWritesRegistersAndOpensIt) {
                                "192.168.1.255\r\n \r\n \r\n/**\r\n"));
     EXPECT_TRUE(bytes.endsWith(" *\t\tsubnetting provided by Veyo NOSKA QTV v.5\r\n */\r\n"));
 
+    form->SavedFiles->EnsureControls();
     EXPECT_EQ(Strs(form->SavedFiles->LV_FilesSaved->RowCells(0)),
               Strs({"1", path, DateText(pressed)}));
     EXPECT_EQ(desktop.opened, QStringList({path}));
