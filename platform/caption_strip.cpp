@@ -27,10 +27,10 @@ class CaptionButton : public QPushButton {
 public:
     CaptionButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
         setAttribute(Qt::WA_Hover);
-        // The desktop's font in bold, which the lists' headers load anyway: no font of its own
-        // to load at start.
+        // The caption strip's font, which the start loads anyway: no font of its own.
         QFont f = font();
         f.setBold(true);
+        f.setPixelSize(13);
         setFont(f);
     }
 

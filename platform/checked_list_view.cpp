@@ -2,8 +2,37 @@
 
 #include "platform/report_list_look.h"
 
+#include <QHeaderView>
+#include <QStyle>
+#include <QStyleOptionHeader>
+
+namespace {
+
+// The header's captions, each measured in the list's own font. The toolkit measures a caption
+// in bold, to make room for a highlighted one, which these lists never show; at start that
+// loaded a bold font and laid every caption out in it only to learn the header's height.
+class CaptionsItem final : public QTreeWidgetItem {
+public:
+    QVariant data(int column, int role) const override {
+        const QTreeWidget* list = treeWidget();
+        if (role != Qt::SizeHintRole || !list)
+            return QTreeWidgetItem::data(column, role);
+        const QHeaderView* header = list->header();
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        option.orientation = Qt::Horizontal;
+        option.section = column;
+        option.text = text(column);
+        return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(),
+                                                 header);
+    }
+};
+
+} // namespace
+
 CheckedListView::CheckedListView(const QStringList& columns, bool checkBoxes, QWidget* parent)
     : QTreeWidget(parent), checkBoxes_(checkBoxes) {
+    setHeaderItem(new CaptionsItem);
     setColumnCount(int(columns.size()));
     setHeaderLabels(columns);
     SetUpReportList(this);

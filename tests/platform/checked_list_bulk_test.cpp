@@ -1,7 +1,9 @@
 // Checked lists with many rows: Check All and Uncheck All report every row they turn, in row
 // order and with the right row number, and a batch of rows arrives as one insertion.
 #include "devices/checked_list.h"
+#include "platform/checked_list_view.h"
 
+#include <QHeaderView>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -120,3 +122,23 @@ TEST(CheckedListRows, BatchOfRowsIsOneInsertion) {
 }
 
 } // namespace
+
+// The header measures its captions in the list's own font, not in bold as the toolkit's does;
+// it stands as high as the toolkit's header would, and each section has room for its caption.
+TEST(CheckedListRows, HeaderIsAsHighAsTheToolkitsAndFitsItsCaptions) {
+    const QStringList captions = {"int", "IP", "SM", "Speed", "Description", ""};
+    CheckedListView list(captions, true);
+    QTreeWidget stock;
+    stock.setHeaderLabels(captions);
+    list.resize(400, 200);
+    stock.resize(400, 200);
+    list.show();
+    stock.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&stock));
+    EXPECT_EQ(list.header()->height(), stock.header()->height());
+    const QFontMetrics metrics(list.header()->font());
+    for (int c = 0; c < int(captions.size()); ++c)
+        EXPECT_GE(list.header()->sectionSizeHint(c), metrics.horizontalAdvance(captions.at(c)))
+            << captions.at(c).toStdString();
+}
