@@ -7,9 +7,9 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QValidator>
 #include <memory>
@@ -82,10 +82,22 @@ IPAddressEdit::IPAddressEdit(QWidget* parent) : QWidget(parent) {
         });
         fields_[i] = field;
         layout->addWidget(field, 1);
+        // The dots between the octets are painted in these gaps (paintEvent): no control each.
         if (i < 3)
-            layout->addWidget(new QLabel(QStringLiteral("."), this));
+            layout->addSpacing(fontMetrics().horizontalAdvance(QLatin1Char('.')));
     }
     setFocusProxy(fields_[0]);
+}
+
+void IPAddressEdit::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                   QPalette::WindowText));
+    for (int i = 0; i < 3; ++i) {
+        const int left = fields_[i]->geometry().right() + 1;
+        const QRect gap(left, 0, fields_[i + 1]->geometry().left() - left, height());
+        painter.drawText(gap, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("."));
+    }
 }
 
 QString IPAddressEdit::text() const {

@@ -38,6 +38,25 @@ TEST(IPAddressEdit, TextValueAndChangeEvents) {
     EXPECT_EQ(edit.text(), "10.1.2.0");
 }
 
+// A dot stands between each two octets, in the gap between their fields.
+TEST(IPAddressEdit, DrawsADotBetweenTheOctets) {
+    IPAddressEdit edit;
+    edit.resize(150, 24);
+    edit.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+    const QImage image = edit.grab().toImage();
+    for (int i = 0; i < 3; ++i) {
+        const int left = edit.field(i)->geometry().right() + 1;
+        const int right = edit.field(i + 1)->geometry().left();
+        ASSERT_LT(left, right) << "no gap after octet " << i;
+        int dark = 0;
+        for (int x = left; x < right; ++x)
+            for (int y = 0; y < image.height(); ++y)
+                dark += qGray(image.pixel(x, y)) < 128;
+        EXPECT_GT(dark, 0) << "no dot after octet " << i;
+    }
+}
+
 TEST(IPAddressEdit, TypingMovesOnAndRefusesBadDigits) {
     IPAddressEdit edit;
     edit.show();
