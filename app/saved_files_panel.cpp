@@ -4,6 +4,7 @@
 #include "app/saved_files_view.h"
 #include "platform/desktop_services.h"
 #include "platform/guard.h"
+#include "platform/report_list_look.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -81,10 +82,8 @@ QVector<SavedFileEntry> SavedFilesPanel::Entries() const {
     QVector<SavedFileEntry> entries;
     entries.reserve(model_->rowCount());
     for (int row = 0; row < model_->rowCount(); ++row) {
-        const auto cell = [this, row](int column) {
-            return model_->data(model_->index(row, column)).toString();
-        };
-        entries.append({cell(0), cell(1), cell(2), model_->Line(row).latin1});
+        const QStringList cells = ModelRowCells(*model_, row);
+        entries.append({cells.value(0), cells.value(1), cells.value(2), model_->Line(row).latin1});
     }
     return entries;
 }

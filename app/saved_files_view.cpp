@@ -88,12 +88,7 @@ SavedFilesView::SavedFilesView(SavedFilesModel* model, QWidget* parent)
 }
 
 QStringList SavedFilesView::RowCells(int row) const {
-    if (row < 0 || row >= RowCount())
-        return {};
-    QStringList cells;
-    for (int column = 0; column < kColumns; ++column)
-        cells << model_->data(model_->index(row, column)).toString();
-    return cells;
+    return ModelRowCells(*model_, row);
 }
 
 int SavedFilesView::SelectedRow() const {

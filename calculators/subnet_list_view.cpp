@@ -29,12 +29,7 @@ int SubnetListView::RowCount() const {
 }
 
 QStringList SubnetListView::RowCells(int row) const {
-    if (row < 0 || row >= RowCount())
-        return {};
-    QStringList cells;
-    for (int column = 0; column < model_->columnCount(); ++column)
-        cells << model_->data(model_->index(row, column)).toString();
-    return cells;
+    return ModelRowCells(*model_, row);
 }
 
 const std::vector<SubnetRow>& SubnetListView::Rows() const {

@@ -2,6 +2,7 @@
 
 #include "platform/grid_lines.h"
 
+#include <QAbstractItemModel>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QTreeView>
@@ -32,4 +33,13 @@ void FollowRowSelection(QTreeView* view, std::function<void(int row, bool select
                              if (index.column() == 0)
                                  changed(index.row(), true);
                      });
+}
+
+QStringList ModelRowCells(const QAbstractItemModel& model, int row) {
+    if (row < 0 || row >= model.rowCount())
+        return {};
+    QStringList cells;
+    for (int column = 0; column < model.columnCount(); ++column)
+        cells << model.data(model.index(row, column)).toString();
+    return cells;
 }

@@ -3,10 +3,14 @@
 // or sorted in place, a header that takes no clicks and stretches its last column, one height
 // for every row (the view never measures the rows it does not show) and grid lines.
 
+#include <QStringList>
 #include <functional>
 
+class QAbstractItemModel;
 class QTreeView;
 
 void SetUpReportList(QTreeView* view);
+// The cells of a row of a table model as a list shows them; empty for a row it does not hold.
+QStringList ModelRowCells(const QAbstractItemModel& model, int row);
 // Calls changed for each row that gains (selected true) or loses the selection.
 void FollowRowSelection(QTreeView* view, std::function<void(int row, bool selected)> changed);

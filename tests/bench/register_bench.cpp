@@ -6,12 +6,12 @@
 #include "app/files_register.h"
 #include "app/saved_files_panel.h"
 #include "app/saved_files_view.h"
+#include "tests/bench/paired_median.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <vector>
 
@@ -65,11 +65,6 @@ qsizetype ReadAndSplit(const QString& path) {
     if (!file.open(QIODevice::ReadOnly))
         return -1;
     return file.readAll().split('\n').size();
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 // The load and its floor in turn, one of each an iteration, so both are measured in the same

@@ -3,11 +3,12 @@
 // (startup_probe bare), and of one that shows a line of text in it (startup_probe text), which
 // pays the set-up of the desktop's fonts that any window with text pays. The platform is the one
 // the benchmark runs on (offscreen unless QT_QPA_PLATFORM or a display says otherwise).
+#include "tests/bench/paired_median.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <vector>
 
@@ -31,11 +32,6 @@ void RunProbe(benchmark::State& state, const QStringList& arguments) {
             return;
         }
     }
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 // The program and the bare window in turn, one start each an iteration, so both are measured
