@@ -5,8 +5,8 @@
 // shell owns. It knows the devices only through their descriptions (devices/device_list), which
 // make the section panels and say what each section shows and sets up.
 
-#include "calculators/prefix_length.h"
 #include "platform/borderless_window.h"
+#include "platform/prefix_length.h"
 #include "platform/save_dialog.h"
 #include "platform/save_sequence.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 // The saved-files view: the register of every script and report saved, one row per file with
 // its number, full path and the date text of the moment its save began. In memory the
-// register is the rows of LV_FilesSaved's model, kept as their lines; it is read from its file once at start-up and written
-// back in full when the main window closes. A double click on a row opens its file with the
-// program the desktop associates with it. The label and the list are made when the view is
-// first shown; the rows are there from the start.
+// register is the rows of LV_FilesSaved's model, kept as their lines; it is read from its file once
+// at start-up and written back in full when the main window closes. A double click on a row opens
+// its file with the program the desktop associates with it. The label and the list are made when
+// the view is first shown; the rows are there from the start.
 
 #include "app/saved_file_entry.h"
 #include "app/saved_file_line.h"

@@ -1,6 +1,6 @@
 #include "calculators/octet_calculations.h"
 
-#include "calculators/address_arithmetic.h"
+#include "platform/address_arithmetic.h"
 #include "platform/conversions.h"
 
 QString BinaryTextToDecimal(const QString& binaryText) {

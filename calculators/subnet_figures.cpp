@@ -1,6 +1,6 @@
 #include "calculators/subnet_figures.h"
 
-#include "calculators/address_arithmetic.h"
+#include "platform/address_arithmetic.h"
 
 QString NetClassOfItem(const QString& classItemValue) {
     if (classItemValue == QLatin1String(" [0 - 126]"))

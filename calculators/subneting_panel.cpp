@@ -1,16 +1,16 @@
 #include "calculators/subneting_panel.h"
 
-#include "calculators/address_arithmetic.h"
-#include "calculators/prefix_length.h"
 #include "calculators/subnet_list_view.h"
 #include "calculators/subnet_panel_controls.h"
 #include "calculators/subnet_report.h"
+#include "platform/address_arithmetic.h"
 #include "platform/combo_value.h"
 #include "platform/conversions.h"
 #include "platform/guard.h"
 #include "platform/ip_address_edit.h"
 #include "platform/labeled_edit.h"
 #include "platform/panel_parts.h"
+#include "platform/prefix_length.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,6 +1,5 @@
 #include "calculators/vlsm_panel.h"
 
-#include "calculators/prefix_length.h"
 #include "calculators/subnet_list_view.h"
 #include "calculators/subnet_panel_controls.h"
 #include "platform/combo_value.h"
@@ -9,6 +8,7 @@
 #include "platform/ip_address_edit.h"
 #include "platform/labeled_edit.h"
 #include "platform/panel_parts.h"
+#include "platform/prefix_length.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,11 +1,11 @@
 #include "devices/interface_editor.h"
 
-#include "calculators/address_arithmetic.h"
-#include "calculators/prefix_length.h"
+#include "platform/address_arithmetic.h"
 #include "platform/combo_value.h"
 #include "platform/conversions.h"
 #include "platform/ip_address_edit.h"
 #include "platform/labeled_edit.h"
+#include "platform/prefix_length.h"
 #include "platform/single_line_validator.h"
 
 #include <QComboBox>

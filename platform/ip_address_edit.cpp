@@ -1,6 +1,6 @@
 #include "platform/ip_address_edit.h"
 
-#include "calculators/address_arithmetic.h"
+#include "platform/address_arithmetic.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -91,8 +91,8 @@ IPAddressEdit::IPAddressEdit(QWidget* parent) : QWidget(parent) {
 
 void IPAddressEdit::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                   QPalette::WindowText));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     for (int i = 0; i < 3; ++i) {
         const int left = fields_[i]->geometry().right() + 1;
         const QRect gap(left, 0, fields_[i + 1]->geometry().left() - left, height());

@@ -3,9 +3,9 @@
 #include "devices/access_point/ap_authentication_panel.h"
 #include "devices/access_point/ap_encryption_panel.h"
 #include "devices/access_point/ap_interfaces_panel.h"
+#include "devices/access_point/ap_oth_panel.h"
 #include "devices/access_point/ap_script.h"
 #include "devices/access_point/ap_ssid_panel.h"
-#include "devices/access_point/ap_oth_panel.h"
 
 void APScriptSource::AppendDeviceScript(QStringList& lines) {
     APScriptSnapshot snapshot;

@@ -1,7 +1,7 @@
 #include "devices/router/router_routing_protocols_panel.h"
 
-#include "calculators/address_arithmetic.h"
 #include "devices/checked_list.h"
+#include "platform/address_arithmetic.h"
 #include "platform/combo_value.h"
 #include "platform/desktop_services.h"
 #include "platform/guard.h"

@@ -1,6 +1,6 @@
 #include "devices/router/routing_protocols.h"
 
-#include "calculators/address_arithmetic.h"
+#include "platform/address_arithmetic.h"
 #include "platform/conversions.h"
 #include "platform/errors.h"
 #include "platform/line_file.h"

@@ -71,7 +71,10 @@ void BM_StartUpBareWindowWithTextFloor(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_StartUpAgainstBareWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(40);
+BENCHMARK(BM_StartUpAgainstBareWindow)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(40);
 BENCHMARK(BM_StartUpMainWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StartUpBareWindowFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StartUpBareWindowWithTextFloor)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,11 +1,11 @@
 // The subnet listing of class A "/22" (16384 subnets): the listing logic beside a floor of as
 // many plain address increments, and Get Subnets until the list is laid out and painted beside
 // a floor of the same vector and a bare list view over an empty model.
-#include "calculators/prefix_length.h"
 #include "calculators/subnet_list_view.h"
 #include "calculators/subnet_listing.h"
 #include "calculators/subneting_panel.h"
 #include "platform/ip_address_edit.h"
+#include "platform/prefix_length.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,14 +1,14 @@
 // The subnetting calculator and the fixed-prefix panel through their widgets in the main
 // window: start state, choices, listings, refusals, the report and its save.
 #include "app/saved_files_panel.h"
-#include "platform/time_stamp.h"
+#include "app/saved_files_view.h"
 #include "calculators/subnet_list_view.h"
 #include "calculators/subneting_panel.h"
 #include "calculators/vlsm_panel.h"
-#include "app/saved_files_view.h"
 #include "platform/ip_address_edit.h"
 #include "platform/labeled_edit.h"
 #include "platform/line_file.h"
+#include "platform/time_stamp.h"
 #include "tests/core/subnet_report_expectation.h"
 #include "tests/support/app_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "calculators/address_arithmetic.h"
+#include "platform/address_arithmetic.h"
 #include "platform/errors.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 #include "devices/access_point/ap_authentication_panel.h"
 #include "devices/access_point/ap_encryption_panel.h"
 #include "devices/access_point/ap_interfaces_panel.h"
-#include "devices/access_point/ap_ssid_panel.h"
 #include "devices/access_point/ap_oth_panel.h"
+#include "devices/access_point/ap_ssid_panel.h"
 #include "tests/devices/router_sections_fixture.h"
 
 #include <QAbstractItemView>

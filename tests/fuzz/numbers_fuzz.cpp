@@ -1,6 +1,6 @@
 // StrToInt and the address routines on any text: a value or a ConversionError, never a crash,
 // and what is read back is what was written.
-#include "calculators/address_arithmetic.h"
+#include "platform/address_arithmetic.h"
 #include "platform/conversions.h"
 #include "platform/errors.h"
 #include "tests/fuzz/fuzz_support.h"

@@ -1,11 +1,11 @@
 // The subnet listing and report from any address text, class and prefix: no crash, no overflow,
 // a refusal from 32768 subnets on, every row a subnet of the class network in increasing order,
 // and a report of one line per row plus its heading and banner, each a single line.
-#include "calculators/address_arithmetic.h"
 #include "calculators/subnet_figures.h"
 #include "calculators/subnet_listing.h"
 #include "calculators/subnet_report.h"
 #include "calculators/subnet_row.h"
+#include "platform/address_arithmetic.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
-// The octet and dotted-address routines that the calculators and the device editors share:
-// an integer power, an octet's decimal value and its eight binary digits, the AND of two octets
-// and of two dotted addresses, an offset written into the low octets of an address, and the
-// standard mask of a prefix length. They hold no state; conversions go through StrToInt, so a
-// bad number raises the usual ConversionError.
+// The octet and dotted-address routines that the address edits, the calculators and the device
+// editors share (hence on the bottom floor): an integer power, an octet's decimal value and its
+// eight binary digits, the AND of two octets and of two dotted addresses, an offset written into
+// the low octets of an address, and the standard mask of a prefix length. They hold no state;
+// conversions go through StrToInt, so a bad number raises the usual ConversionError.
 
 #include <QString>
 #include <array>

@@ -1,4 +1,4 @@
-#include "calculators/address_arithmetic.h"
+#include "platform/address_arithmetic.h"
 
 #include "platform/conversions.h"
 #include "platform/errors.h"
