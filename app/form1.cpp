@@ -6,10 +6,7 @@
 #include "app/preview_form.h"
 #include "app/program_main.h"
 #include "app/saved_files_panel.h"
-#include "calculators/and_panel.h"
-#include "calculators/calc_bin2dec_panel.h"
-#include "calculators/subneting_panel.h"
-#include "calculators/vlsm_panel.h"
+#include "calculators/calculator_list.h"
 #include "devices/device_description.h"
 #include "devices/device_list.h"
 #include "devices/script_builder.h"
@@ -20,6 +17,7 @@
 #include "platform/key_codes.h"
 #include "platform/owner_drawn_menu.h"
 #include "platform/section_tab_bar.h"
+#include "platform/show_and_enable.h"
 #include "platform/view_panel.h"
 #include "resources/pictures.h"
 
@@ -39,22 +37,8 @@
 
 namespace {
 
-// The texts the calculator menu items draw: N2101021, ANDIPSM1, SUBNETting1, VLSM1. Ctrl+4 is
-// bound to nothing; its item is hidden. The device items draw their descriptions' texts.
-const char* const kCalculatorItemTexts[4] = {
-    "2 -> 10 | 10 -> 2        [Ctrl+1]",
-    "AND(IP, SM)               [Ctrl+2]",
-    "SUBNETting                 [Ctrl+3]",
-    "VLSM                           [Ctrl+4]",
-};
-
 // The section tab bar always has six tabs; a device fills them from its description.
 constexpr int kSectionTabs = 6;
-
-void ShowAndEnable(QWidget* widget, bool on) {
-    widget->setVisible(on);
-    widget->setEnabled(on);
-}
 
 } // namespace
 
@@ -67,6 +51,7 @@ TForm1::TForm1() : BorderlessWindow(nullptr) {
     BuildPanels();
     BuildSavedFilesView();
     Saving = std::make_unique<SaveSequence>(SaveDialog1, *SavedFiles);
+    Calculators = MakeCalculators(this, Prefix, *Saving);
     BuildMenus();
     RunGuarded(this, [this] { FormCreate(); });
     qApp->installEventFilter(this);
@@ -215,23 +200,12 @@ void TForm1::BuildPanels() {
 }
 
 void TForm1::EnsureCalculators() {
-    if (Panel_Calc_Bin2Dec)
-        return;
-    Panel_Calc_Bin2Dec = PlaceViewPanel(new CalcBin2DecPanel(this), "Panel_Calc_Bin2Dec");
-    Panel_AND = PlaceViewPanel(new AndPanel(this), "Panel_AND");
-    Panel_Subneting = PlaceViewPanel(new SubnetingPanel(Prefix, this), "Panel_Subneting");
-    Panel_VLSM = PlaceViewPanel(new VLSMPanel(Prefix, this), "Panel_VLSM");
-    for (QWidget* panel :
-         {static_cast<QWidget*>(Panel_Calc_Bin2Dec), static_cast<QWidget*>(Panel_AND),
-          static_cast<QWidget*>(Panel_Subneting), static_cast<QWidget*>(Panel_VLSM)})
-        ShowAndEnable(panel, false);
-    // The report goes through the same save as a script.
-    Panel_Subneting->SaveReport = [this](const QString& title, const QString& fileName,
-                                         const QStringList& lines) {
-        Saving->Save(this, title, fileName, lines);
-    };
-    // The subnetting calculator's start state: class A, "/8".
-    Panel_Subneting->CB_ClassChange();
+    for (CalculatorDescription& calculator : Calculators) {
+        if (calculator.panel)
+            continue;
+        calculator.panel = calculator.makePanel();
+        ShowAndEnable(calculator.panel, false);
+    }
 }
 
 void TForm1::BuildMenus() {
@@ -261,22 +235,16 @@ void TForm1::BuildMenus() {
 
     PM_Calculator = new OwnerDrawnMenu(this);
     PM_Calculator->setObjectName(QStringLiteral("PM_Calculator"));
-    auto calculatorItem = [&](const char* name, const QString& caption, int text,
-                              void (TForm1::*handler)()) {
-        const QString drawn = QLatin1String(kCalculatorItemTexts[text]);
-        drawnTexts << drawn;
-        return addItem(PM_Calculator, QLatin1String(name), caption, drawn,
-                       [this, handler] { (this->*handler)(); });
-    };
-    N2101021 = calculatorItem("N2101021", QStringLiteral("2 -> 10 | 10 -> 2               "), 0,
-                              &TForm1::N2101021Click);
-    N2101021->setIcon(QIcon(CalculatorMenuPicture()));
-    ANDIPSM1 = calculatorItem("ANDIPSM1", QStringLiteral("AND(IP, SM)"), 1, &TForm1::ANDIPSM1Click);
-    SUBNETting1 =
-        calculatorItem("SUBNETting1", QStringLiteral("SUBNETting"), 2, &TForm1::SUBNETting1Click);
-    VLSM1 = calculatorItem("VLSM1", QStringLiteral("VLSM"), 3, &TForm1::VLSM1Click);
-    VLSM1->setVisible(false);
-    VLSM1->setEnabled(false);
+    for (CalculatorDescription& calculator : Calculators) {
+        CalculatorDescription* c = &calculator;
+        QAction* action = addItem(PM_Calculator, c->itemName, c->caption, c->drawnText,
+                                  [this, c] { ShowCalculatorView(*c); });
+        if (c->itemPicture)
+            action->setIcon(QIcon(CalculatorMenuPicture()));
+        if (!c->visible)
+            ShowAndEnable(action, false);
+        drawnTexts << c->drawnText;
+    }
 
     for (OwnerDrawnMenu* menu : {PM_Configure, PM_Calculator}) {
         // The strip before a highlighted item's text shows the menu's own background.
@@ -443,8 +411,9 @@ QList<QWidget*> TForm1::ViewPanels() const {
     for (const std::unique_ptr<DeviceDescription>& device : Devices)
         panels << device->Panels();
     panels << Panel_Save;
-    if (Panel_Calc_Bin2Dec)
-        panels << Panel_Calc_Bin2Dec << Panel_AND << Panel_Subneting << Panel_VLSM;
+    for (const CalculatorDescription& calculator : Calculators)
+        if (calculator.panel)
+            panels << calculator.panel;
     return panels;
 }
 
@@ -452,6 +421,13 @@ DeviceDescription* TForm1::FindDevice(const QString& word) const {
     for (const std::unique_ptr<DeviceDescription>& device : Devices)
         if (device->Word == word)
             return device.get();
+    return nullptr;
+}
+
+CalculatorDescription* TForm1::FindCalculator(const QString& itemName) {
+    for (CalculatorDescription& calculator : Calculators)
+        if (calculator.itemName == itemName)
+            return &calculator;
     return nullptr;
 }
 
@@ -477,30 +453,36 @@ void TForm1::ShowViewCommand(const QString& header, QWidget* panel, bool deviceM
 void TForm1::ShowDeviceView(DeviceDescription& device) {
     ShowViewCommand(device.View.header, device.SectionPanel(0), true);
     CurrentDevice = device.Word;
-    SetDeviceTabs(CurrentDevice);
+    ChosenDevice = &device;
+    SetDeviceTabs(device);
     TabBar_DeviceSections->SelectTab(device.Section);
     TabBar_DeviceSectionsClick();
 }
 
-void TForm1::N2101021Click() {
+void TForm1::ShowCalculatorView(CalculatorDescription& calculator) {
     EnsureCalculators();
-    ShowViewCommand(QStringLiteral("Binary 2 Decimal | Decimal 2 Binary"), Panel_Calc_Bin2Dec,
-                    false);
+    ShowViewCommand(calculator.header, calculator.panel, false);
+}
+
+void TForm1::ShowCalculatorView(const QString& itemName) {
+    if (CalculatorDescription* calculator = FindCalculator(itemName))
+        ShowCalculatorView(*calculator);
+}
+
+void TForm1::N2101021Click() {
+    ShowCalculatorView(QStringLiteral("N2101021"));
 }
 
 void TForm1::ANDIPSM1Click() {
-    EnsureCalculators();
-    ShowViewCommand(QStringLiteral("AND(IP, Subnet Mask) = Network IP address"), Panel_AND, false);
+    ShowCalculatorView(QStringLiteral("ANDIPSM1"));
 }
 
 void TForm1::SUBNETting1Click() {
-    EnsureCalculators();
-    ShowViewCommand(QStringLiteral("SUBNETting"), Panel_Subneting, false);
+    ShowCalculatorView(QStringLiteral("SUBNETting1"));
 }
 
 void TForm1::VLSM1Click() {
-    EnsureCalculators();
-    ShowViewCommand(QStringLiteral("Virtual Length Subnet Mask"), Panel_VLSM, false);
+    ShowCalculatorView(QStringLiteral("VLSM1"));
 }
 
 void TForm1::ToolButton2Click() {
@@ -508,12 +490,14 @@ void TForm1::ToolButton2Click() {
 }
 
 void TForm1::SetDeviceTabs(const QString& device) {
-    const DeviceDescription* d = FindDevice(device);
-    if (!d)
-        return;
+    if (const DeviceDescription* d = FindDevice(device))
+        SetDeviceTabs(*d);
+}
+
+void TForm1::SetDeviceTabs(const DeviceDescription& device) {
     for (int i = 0; i < kSectionTabs; ++i) {
-        const DeviceSection section = d->Sections.value(i);
-        TabBar_DeviceSections->setTabEnabled(i, i != d->DisabledTab);
+        const DeviceSection section = device.Sections.value(i);
+        TabBar_DeviceSections->setTabEnabled(i, i != device.DisabledTab);
         TabBar_DeviceSections->setTabText(i, section.caption);
         TabBar_DeviceSections->setTabToolTip(i, section.hint);
     }
@@ -521,7 +505,7 @@ void TForm1::SetDeviceTabs(const QString& device) {
 
 void TForm1::TabBar_DeviceSectionsClick() {
     const int tab = TabBar_DeviceSections->currentIndex();
-    DeviceDescription* device = ChosenDevice();
+    DeviceDescription* device = ChosenDevice;
     if (!device || !device->SectionPanel(tab))
         return;
     const DeviceSection& section = device->Sections[tab];
@@ -534,7 +518,7 @@ void TForm1::TabBar_DeviceSectionsClick() {
 }
 
 void TForm1::Button_PreviewClick() {
-    ScriptLines = BuildScript(ChosenDevice());
+    ScriptLines = BuildScript(ChosenDevice);
     if (PreviewForm)
         PreviewForm->ShowPreview(ScriptLines);
 }
@@ -587,12 +571,10 @@ void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers shift, bool keypad) {
         for (const std::unique_ptr<DeviceDescription>& device : Devices)
             if (key == device->View.key)
                 return ShowDeviceView(*device);
-    if (key == Qt::Key_1 && ctrl && digit)
-        return N2101021Click();
-    if (key == Qt::Key_2 && ctrl && digit)
-        return ANDIPSM1Click();
-    if (key == Qt::Key_3 && ctrl && digit)
-        return SUBNETting1Click();
+    if (ctrl && digit)
+        for (CalculatorDescription& calculator : Calculators)
+            if (calculator.key != 0 && key == calculator.key)
+                return ShowCalculatorView(calculator);
     if (key == Qt::Key_V && ctrl && alt)
         return ToolButton2Click();
     if (key == Qt::Key_F8)
@@ -610,8 +592,9 @@ void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers shift, bool keypad) {
 }
 
 void TForm1::EnterKeyDown() {
-    if (Panel_Calc_Bin2Dec)
-        Panel_Calc_Bin2Dec->EnterKeyDown();
+    for (const CalculatorDescription& calculator : Calculators)
+        if (calculator.panel && calculator.enterKey)
+            calculator.enterKey(calculator.panel);
 }
 
 int TForm1::NextSection(int passedOver, int start, bool forward) {
@@ -623,7 +606,7 @@ int TForm1::NextSection(int passedOver, int start, bool forward) {
 }
 
 void TForm1::StepSection(bool forward) {
-    DeviceDescription* device = ChosenDevice();
+    DeviceDescription* device = ChosenDevice;
     if (!device)
         return;
     TabBar_DeviceSections->SelectTab(NextSection(device->DisabledTab, device->Section, forward));

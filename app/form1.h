@@ -3,8 +3,10 @@
 // the 22 view panels of the device sections, calculators and saved-files register (one shown
 // at a time), the section tab bar with Preview and Save, the delayed close and the state the
 // shell owns. It knows the devices only through their descriptions (devices/device_list), which
-// make the section panels and say what each section shows and sets up.
+// make the section panels and say what each section shows and sets up, and the calculators
+// through theirs (calculators/calculator_list), which make the calculator panels.
 
+#include "calculators/calculator_description.h"
 #include "platform/borderless_window.h"
 #include "platform/prefix_length.h"
 #include "platform/save_dialog.h"
@@ -14,8 +16,6 @@
 #include <memory>
 #include <vector>
 
-class AndPanel;
-class CalcBin2DecPanel;
 class CaptionStrip;
 class DeviceDescription;
 class OwnerDrawnMenu;
@@ -28,8 +28,6 @@ class QTimer;
 class QToolButton;
 class SavedFilesPanel;
 class SectionTabBar;
-class SubnetingPanel;
-class VLSMPanel;
 
 class TForm1 : public BorderlessWindow {
     Q_OBJECT
@@ -70,9 +68,14 @@ public:
     void ToolButton2Click();
     // The view command of a device (its menu item, Ctrl+Alt and its key).
     void ShowDeviceView(DeviceDescription& device);
+    // The view command of a calculator (its menu item, Ctrl and its key); by its item's name,
+    // nothing for a name no calculator has.
+    void ShowCalculatorView(CalculatorDescription& calculator);
+    void ShowCalculatorView(const QString& itemName);
 
     // Section tabs.
     void SetDeviceTabs(const QString& device);
+    void SetDeviceTabs(const DeviceDescription& device);
     void TabBar_DeviceSectionsClick();
 
     // Keys: sees every key of the main window before the focused control, consumes none.
@@ -91,6 +94,10 @@ public:
     QList<QWidget*> SectionPanels(const QString& device) const;
     // The device with that word, or null.
     DeviceDescription* FindDevice(const QString& word) const;
+    // The calculator whose menu item has that name, or null.
+    CalculatorDescription* FindCalculator(const QString& itemName);
+    // Makes every calculator's panel, in its start state, the first time one is needed.
+    void EnsureCalculators();
 
     CaptionStrip* Label_Form;
     QPushButton* aButton;
@@ -103,10 +110,6 @@ public:
     QToolButton* ToolButton5;
     OwnerDrawnMenu* PM_Configure;
     OwnerDrawnMenu* PM_Calculator;
-    QAction* N2101021;
-    QAction* ANDIPSM1;
-    QAction* SUBNETting1;
-    QAction* VLSM1;
     QLabel* Image_Logo;
     QLabel* Label_Header;
     SectionTabBar* TabBar_DeviceSections;
@@ -119,12 +122,9 @@ public:
 
     // The devices, in menu order; each owns its section panels.
     std::vector<std::unique_ptr<DeviceDescription>> Devices;
+    // The calculators, in menu order; their panels are made when one is first shown.
+    std::vector<CalculatorDescription> Calculators;
     QWidget* Panel_Save;
-    // Made when a calculator is first shown.
-    CalcBin2DecPanel* Panel_Calc_Bin2Dec = nullptr;
-    AndPanel* Panel_AND = nullptr;
-    SubnetingPanel* Panel_Subneting = nullptr;
-    VLSMPanel* Panel_VLSM = nullptr;
 
     SavedFilesPanel* SavedFiles;
     // Dialog, write, register row and open, for scripts and reports alike.
@@ -138,6 +138,8 @@ public:
     bool DeviceButtonsShown = false;
     bool DeviceMode = false;
     QString CurrentDevice;
+    // The description of the device CurrentDevice names.
+    DeviceDescription* ChosenDevice = nullptr;
     QStringList ScriptLines;
     // The register file was there at start-up but could not be read.
     bool FilesRegisterUnread = false;
@@ -157,13 +159,11 @@ private:
     void BuildMenus();
     void BuildSavedFilesView();
     QWidget* NewPanel(const char* name);
-    void EnsureCalculators();
     void ShowOnlyPanel(QWidget* panel);
     void ShowViewCommand(const QString& header, QWidget* panel, bool deviceMode);
     void StepSection(bool forward);
-    // Enter in the first binary octet of the converter; the calculators panel answers it.
+    // Enter: the calculators that take it answer it (the converter's first binary octet).
     void EnterKeyDown();
-    DeviceDescription* ChosenDevice() const { return FindDevice(CurrentDevice); }
     // The preview was shown when the program was minimised; it comes back with the window.
     bool previewMinimized_ = false;
 };

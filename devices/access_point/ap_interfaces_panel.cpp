@@ -8,6 +8,7 @@
 #include "platform/guard.h"
 #include "platform/labeled_edit.h"
 #include "platform/panel_parts.h"
+#include "platform/show_and_enable.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -168,8 +169,7 @@ void APInterfacesPanel::FillChannelList(QString Radio, const QString& ChannelMod
 void APInterfacesPanel::ShowChannelControls(bool Show) {
     for (QWidget* w :
          std::initializer_list<QWidget*>{Label_AP_Type, CB_Type, Label_AP_Number, CB_Number}) {
-        w->setVisible(Show);
-        w->setEnabled(Show);
+        ShowAndEnable(w, Show);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ip_address_edit.h"
 #include "platform/labeled_edit.h"
 #include "platform/panel_parts.h"
+#include "platform/show_and_enable.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -130,8 +131,7 @@ QVector<Checked<AccessGroupRow>> RouterACLsPanel::AccessGroupRows() const {
 void RouterACLsPanel::ShowACLExtendedControls(bool show) {
     for (QWidget* w : std::initializer_list<QWidget*>{CB_Protocols, CB_Equal, LE_PortApp, CB_Dest,
                                                       ACL_Dest_IP, ACL_Dest_SM}) {
-        w->setVisible(show);
-        w->setEnabled(show);
+        ShowAndEnable(w, show);
     }
 }
 

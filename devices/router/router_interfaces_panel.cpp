@@ -7,6 +7,7 @@
 #include "platform/ip_address_edit.h"
 #include "platform/labeled_edit.h"
 #include "platform/panel_parts.h"
+#include "platform/show_and_enable.h"
 #include "resources/pictures.h"
 
 #include <QCheckBox>
@@ -170,15 +171,13 @@ void RouterInterfacesPanel::SetSerialMode(bool serial) {
 }
 
 void RouterInterfacesPanel::ShowDTEDCE(bool show) {
-    GB_DTEDCE->setVisible(show);
-    GB_DTEDCE->setEnabled(show);
+    ShowAndEnable(GB_DTEDCE, show);
 }
 
 void RouterInterfacesPanel::ShowClockRate(bool show) {
     for (QWidget* w :
          {static_cast<QWidget*>(Label_ClockRate), static_cast<QWidget*>(CB_ClockRate)}) {
-        w->setVisible(show);
-        w->setEnabled(show);
+        ShowAndEnable(w, show);
     }
 }
 

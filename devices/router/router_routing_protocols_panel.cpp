@@ -7,6 +7,7 @@
 #include "platform/guard.h"
 #include "platform/labeled_edit.h"
 #include "platform/panel_parts.h"
+#include "platform/show_and_enable.h"
 #include "platform/time_stamp.h"
 
 #include <QCheckBox>
@@ -31,8 +32,7 @@ LabeledEdit* ProtocolEdit(const QString& caption, const char* name, int top, int
 
 void ShowMembers(std::initializer_list<QWidget*> members, bool show) {
     for (QWidget* member : members) {
-        member->setVisible(show);
-        member->setEnabled(show);
+        ShowAndEnable(member, show);
     }
 }
 
@@ -76,8 +76,7 @@ RouterRoutingProtocolsPanel::RouterRoutingProtocolsPanel(QWidget* parent) : QWid
     CB_ISIS_Type->setGeometry(160, 8, 180, 22);
     Button_RefreshRID =
         Button(QStringLiteral("Refresh RID"), "Button_RefreshRID", {480, 40, 90, 24}, this);
-    Button_RefreshRID->setVisible(false);
-    Button_RefreshRID->setEnabled(false);
+    ShowAndEnable(Button_RefreshRID, false);
 
     Label_HR4 = Named(new QLabel(this), "Label_HR4");
     Label_HR4->setFrameStyle(QFrame::HLine | QFrame::Sunken);

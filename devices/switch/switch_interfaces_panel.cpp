@@ -6,6 +6,7 @@
 #include "platform/ip_address_edit.h"
 #include "platform/labeled_edit.h"
 #include "platform/panel_parts.h"
+#include "platform/show_and_enable.h"
 #include "platform/single_line_validator.h"
 #include "resources/pictures.h"
 
@@ -124,10 +125,8 @@ void SwitchInterfacesPanel::CB_SW_InterfaceChange() {
         port = true;
     else if (type != QLatin1String("VLAN"))
         return;
-    CB_SW_FastEthernet_Number->setVisible(port);
-    CB_SW_FastEthernet_Number->setEnabled(port);
-    Edit_Vlan_Number->setVisible(!port);
-    Edit_Vlan_Number->setEnabled(!port);
+    ShowAndEnable(CB_SW_FastEthernet_Number, port);
+    ShowAndEnable(Edit_Vlan_Number, !port);
 }
 
 void SwitchInterfacesPanel::CB_Sw_SMChange() {

@@ -139,15 +139,17 @@ class MenuWindowTest : public AppFixture {};
 TEST_F(MenuWindowTest, MenusCarryNoShortcutsAndHideTheFixedPrefixItem) {
     for (QAction* action :
          {MenuItem(form, "Router1"), MenuItem(form, "AccessPoint1"), MenuItem(form, "Switch1"),
-          form->N2101021, form->ANDIPSM1, form->SUBNETting1, form->VLSM1})
+          MenuItem(form, "N2101021"), MenuItem(form, "ANDIPSM1"), MenuItem(form, "SUBNETting1"),
+          MenuItem(form, "VLSM1")})
         EXPECT_TRUE(action->shortcut().isEmpty()) << action->objectName().toStdString();
-    EXPECT_FALSE(form->VLSM1->isVisible());
-    EXPECT_FALSE(form->VLSM1->isEnabled());
+    EXPECT_FALSE(MenuItem(form, "VLSM1")->isVisible());
+    EXPECT_FALSE(MenuItem(form, "VLSM1")->isEnabled());
     EXPECT_EQ(form->PM_Configure->actions(),
               (QList<QAction*>{MenuItem(form, "Router1"), MenuItem(form, "AccessPoint1"),
                                MenuItem(form, "Switch1")}));
     EXPECT_EQ(form->PM_Calculator->actions(),
-              (QList<QAction*>{form->N2101021, form->ANDIPSM1, form->SUBNETting1, form->VLSM1}));
+              (QList<QAction*>{MenuItem(form, "N2101021"), MenuItem(form, "ANDIPSM1"),
+                               MenuItem(form, "SUBNETting1"), MenuItem(form, "VLSM1")}));
 }
 
 TEST_F(MenuWindowTest, OpenMenuDrawsThePictureInTheHighlightedItemOnly) {
@@ -163,7 +165,9 @@ TEST_F(MenuWindowTest, OpenMenuDrawsThePictureInTheHighlightedItemOnly) {
         {form->PM_Configure,
          MenuItem(form, "Switch1"),
          {MenuItem(form, "Router1"), MenuItem(form, "AccessPoint1")}},
-        {form->PM_Calculator, form->SUBNETting1, {form->N2101021, form->ANDIPSM1}},
+        {form->PM_Calculator,
+         MenuItem(form, "SUBNETting1"),
+         {MenuItem(form, "N2101021"), MenuItem(form, "ANDIPSM1")}},
     };
     for (const Case& c : cases) {
         c.menu->popup(form->mapToGlobal(QPoint(20, 60)));
@@ -210,11 +214,11 @@ TEST_F(MenuWindowTest, EachItemRunsItsOwnViewCommand) {
         QAction* item;
         const char* header;
     } cases[] = {
-        {form->N2101021, "Binary 2 Decimal | Decimal 2 Binary"},
+        {MenuItem(form, "N2101021"), "Binary 2 Decimal | Decimal 2 Binary"},
         {MenuItem(form, "AccessPoint1"), "Configure AP.[Interfaces]"},
-        {form->ANDIPSM1, "AND(IP, Subnet Mask) = Network IP address"},
+        {MenuItem(form, "ANDIPSM1"), "AND(IP, Subnet Mask) = Network IP address"},
         {MenuItem(form, "Switch1"), "Configure Switch.[Interfaces]"},
-        {form->SUBNETting1, "SUBNETting"},
+        {MenuItem(form, "SUBNETting1"), "SUBNETting"},
         {MenuItem(form, "Router1"), "Configure Router.[Interfaces]"},
     };
     for (const auto& c : cases) {

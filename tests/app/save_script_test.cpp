@@ -147,7 +147,7 @@ TEST_F(SaveScriptTest, F9InACalculatorSavesTheScriptOfTheDeviceLastShown) {
     SetHostname(SwitchOf(form)->Switch_Hostname, "SW1");
     Press(Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
     Press(Qt::Key_2, Qt::ControlModifier);
-    ASSERT_TRUE(form->Panel_AND->isVisible());
+    ASSERT_TRUE(CalculatorOf<AndPanel>(form, "ANDIPSM1")->isVisible());
     EXPECT_FALSE(form->Button_Save->isVisible());
     const QString path = FolderFile("sw.txt");
     desktop.saveAnswers.push_back(path);

@@ -40,7 +40,7 @@ protected:
     void SetUp() override {
         AppFixture::SetUp();
         Press(Qt::Key_1, Qt::ControlModifier);
-        panel = form->Panel_Calc_Bin2Dec;
+        panel = CalculatorOf<CalcBin2DecPanel>(form, "N2101021");
         ASSERT_TRUE(panel->isVisible());
     }
     CalcBin2DecPanel* panel = nullptr;
@@ -51,7 +51,7 @@ protected:
     void SetUp() override {
         AppFixture::SetUp();
         Press(Qt::Key_2, Qt::ControlModifier);
-        panel = form->Panel_AND;
+        panel = CalculatorOf<AndPanel>(form, "ANDIPSM1");
         ASSERT_TRUE(panel->isVisible());
     }
     void TypeRow(const std::array<ValidatingEdit*, 4>& row, const QStringList& octets) {

@@ -52,7 +52,7 @@ protected:
     void SetUp() override {
         AppFixture::SetUp();
         Press(Qt::Key_3, Qt::ControlModifier);
-        panel = form->Panel_Subneting;
+        panel = CalculatorOf<SubnetingPanel>(form, "SUBNETting1");
         ASSERT_TRUE(panel->isVisible());
     }
 
@@ -352,7 +352,7 @@ protected:
     void SetUp() override {
         SubnetPanelsTest::SetUp();
         form->VLSM1Click();
-        vlsm = form->Panel_VLSM;
+        vlsm = CalculatorOf<VLSMPanel>(form, "VLSM1");
         ASSERT_TRUE(vlsm->isVisible());
     }
     VLSMPanel* vlsm = nullptr;

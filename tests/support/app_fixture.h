@@ -27,6 +27,15 @@ RouterDevice* RouterOf(TForm1* form);
 AccessPointDevice* AccessPointOf(TForm1* form);
 SwitchDevice* SwitchOf(TForm1* form);
 
+// The panel of the calculator whose menu item has that name (the calculators make theirs when
+// one is first shown; a test may reach them before that).
+template <class P> P* CalculatorOf(TForm1* form, const char* itemName) {
+    form->EnsureCalculators();
+    CalculatorDescription* calculator = form->FindCalculator(QLatin1String(itemName));
+    EXPECT_NE(calculator, nullptr) << itemName;
+    return calculator ? qobject_cast<P*>(calculator->panel) : nullptr;
+}
+
 class AppFixture : public ::testing::Test {
 protected:
     void SetUp() override;
