@@ -11,29 +11,24 @@
 
 namespace {
 
-std::string Str(const QString& text) {
-    return text.toStdString();
-}
-
-std::string Blanks(int n) {
-    return std::string(size_t(n), ' ');
+QString Blanks(int n) {
+    return QString(n, QLatin1Char(' '));
 }
 
 // The AND panel's bit line of four bit texts.
-std::string Bits(const std::string& t1, const std::string& t2, const std::string& t3,
-                 const std::string& t4) {
+QString Bits(const QString& t1, const QString& t2, const QString& t3, const QString& t4) {
     return Blanks(6) + t1 + Blanks(6) + "." + Blanks(5) + t2 + Blanks(7) + "." + Blanks(7) + t3 +
            Blanks(6) + "." + Blanks(6) + t4;
 }
 
-template <size_t N> std::vector<std::string> Texts(const std::array<ValidatingEdit*, N>& edits) {
-    std::vector<std::string> out;
+template <size_t N> QStringList Texts(const std::array<ValidatingEdit*, N>& edits) {
+    QStringList out;
     for (ValidatingEdit* edit : edits)
-        out.push_back(Str(edit->text()));
+        out.push_back(edit->text());
     return out;
 }
 
-const std::vector<std::string> kZeros{"0", "0", "0", "0"};
+const QStringList kZeros{"0", "0", "0", "0"};
 
 class Bin2DecTest : public AppFixture {
 protected:
@@ -68,11 +63,11 @@ TEST_F(Bin2DecTest, StartsWithZerosAndEmptyLines) {
     EXPECT_EQ(Texts(panel->DecimalOutputs()), kZeros);
     EXPECT_EQ(Texts(panel->DecimalInputs()), kZeros);
     EXPECT_EQ(Texts(panel->BinaryOutputs()), kZeros);
-    EXPECT_EQ(Str(panel->LE_Bin2Dec_IP->text()), "");
-    EXPECT_EQ(Str(panel->LE_Dec2Bin_IP->text()), "");
+    EXPECT_EQ(panel->LE_Bin2Dec_IP->text(), "");
+    EXPECT_EQ(panel->LE_Dec2Bin_IP->text(), "");
     EXPECT_TRUE(panel->VE_2Decimal_1st_Byte->isReadOnly());
     EXPECT_TRUE(panel->VE_2Binary_4th_Byte->isReadOnly());
-    EXPECT_EQ(Str(panel->VE_Decimal_2nd_Byte->toolTip()), "Max Value: 255");
+    EXPECT_EQ(panel->VE_Decimal_2nd_Byte->toolTip(), "Max Value: 255");
 }
 
 TEST_F(Bin2DecTest, TypedOctetsConvertEachInItsPlace) {
@@ -96,34 +91,34 @@ TEST_F(Bin2DecTest, TypedOctetsConvertEachInItsPlace) {
         const auto inputs = c.binary ? panel->BinaryInputs() : panel->DecimalInputs();
         const auto outputs = c.binary ? panel->DecimalOutputs() : panel->BinaryOutputs();
         Retype(inputs[size_t(c.octet)], QString::fromLatin1(c.typed));
-        EXPECT_EQ(Str(outputs[size_t(c.octet)]->text()), c.output);
+        EXPECT_EQ(outputs[size_t(c.octet)]->text(), c.output);
         LabeledEdit* line = c.binary ? panel->LE_Bin2Dec_IP : panel->LE_Dec2Bin_IP;
-        EXPECT_EQ(Str(line->text()), c.line);
+        EXPECT_EQ(line->text(), c.line);
     }
     EXPECT_TRUE(desktop.errors.isEmpty());
 }
 
 TEST_F(Bin2DecTest, ThreeHundredShowsNineDigitsUntilTheEditIsLeft) {
     Retype(panel->VE_Decimal_1st_Byte, "300");
-    EXPECT_EQ(Str(panel->VE_2Binary_1st_Byte->text()), "100101100");
-    EXPECT_EQ(Str(panel->LE_Dec2Bin_IP->text()), "      100101100 . 0 . 0 . 0");
+    EXPECT_EQ(panel->VE_2Binary_1st_Byte->text(), "100101100");
+    EXPECT_EQ(panel->LE_Dec2Bin_IP->text(), "      100101100 . 0 . 0 . 0");
     Click(panel->VE_Decimal_2nd_Byte);
-    EXPECT_EQ(Str(panel->VE_Decimal_1st_Byte->text()), "255");
-    EXPECT_EQ(Str(panel->VE_2Binary_1st_Byte->text()), "11111111");
-    EXPECT_EQ(Str(panel->LE_Dec2Bin_IP->text()), "      11111111 . 0 . 0 . 0");
+    EXPECT_EQ(panel->VE_Decimal_1st_Byte->text(), "255");
+    EXPECT_EQ(panel->VE_2Binary_1st_Byte->text(), "11111111");
+    EXPECT_EQ(panel->LE_Dec2Bin_IP->text(), "      11111111 . 0 . 0 . 0");
 }
 
 TEST_F(Bin2DecTest, AnEmptiedInputLeavesItsOutputAndRebuildsTheLineUnchanged) {
     Retype(panel->VE_Binary_1st_Byte, "101");
     Retype(panel->VE_Binary_1st_Byte, "");
-    EXPECT_EQ(Str(panel->VE_Binary_1st_Byte->text()), "");
-    EXPECT_EQ(Str(panel->VE_2Decimal_1st_Byte->text()), "5");
-    EXPECT_EQ(Str(panel->LE_Bin2Dec_IP->text()), "      5.0.0.0");
+    EXPECT_EQ(panel->VE_Binary_1st_Byte->text(), "");
+    EXPECT_EQ(panel->VE_2Decimal_1st_Byte->text(), "5");
+    EXPECT_EQ(panel->LE_Bin2Dec_IP->text(), "      5.0.0.0");
     Retype(panel->VE_Decimal_4th_Byte, "");
-    EXPECT_EQ(Str(panel->VE_2Binary_4th_Byte->text()), "0");
-    EXPECT_EQ(Str(panel->LE_Dec2Bin_IP->text()), "      0 . 0 . 0 . 0");
+    EXPECT_EQ(panel->VE_2Binary_4th_Byte->text(), "0");
+    EXPECT_EQ(panel->LE_Dec2Bin_IP->text(), "      0 . 0 . 0 . 0");
     Click(panel->VE_Decimal_1st_Byte);
-    EXPECT_EQ(Str(panel->VE_Decimal_4th_Byte->text()), "") << "leaving keeps an empty edit empty";
+    EXPECT_EQ(panel->VE_Decimal_4th_Byte->text(), "") << "leaving keeps an empty edit empty";
     EXPECT_TRUE(desktop.errors.isEmpty());
 }
 
@@ -142,38 +137,38 @@ TEST_F(Bin2DecTest, LoneSignsShowTheConversionErrorAndChangeNothing) {
         desktop.errors.clear();
         Retype(panel->VE_Decimal_3rd_Byte, QString::fromLatin1(c.typed));
         ASSERT_FALSE(desktop.errors.isEmpty());
-        EXPECT_EQ(Str(desktop.errors.last()), c.error);
-        EXPECT_EQ(Str(panel->VE_2Binary_3rd_Byte->text()), c.output);
-        EXPECT_EQ(Str(panel->LE_Dec2Bin_IP->text()),
-                  "      0 . 0 . " + std::string(c.output) + " . 0");
+        EXPECT_EQ(desktop.errors.last(), c.error);
+        EXPECT_EQ(panel->VE_2Binary_3rd_Byte->text(), c.output);
+        EXPECT_EQ(panel->LE_Dec2Bin_IP->text(),
+                  QString("      0 . 0 . " + QLatin1String(c.output) + " . 0"));
         Click(panel->VE_Decimal_1st_Byte);
-        EXPECT_EQ(Str(panel->VE_Decimal_3rd_Byte->text()), c.typed) << "no number to hold";
+        EXPECT_EQ(panel->VE_Decimal_3rd_Byte->text(), c.typed) << "no number to hold";
     }
     // A sign before digits is a number again once a digit follows it.
     desktop.errors.clear();
     Retype(panel->VE_Decimal_4th_Byte, "+9");
-    EXPECT_EQ(Str(desktop.errors.join('|')), "'+' is not a valid integer value");
-    EXPECT_EQ(Str(panel->VE_2Binary_4th_Byte->text()), "00001001");
+    EXPECT_EQ(desktop.errors.join('|'), "'+' is not a valid integer value");
+    EXPECT_EQ(panel->VE_2Binary_4th_Byte->text(), "00001001");
     Click(panel->VE_Decimal_1st_Byte);
-    EXPECT_EQ(Str(panel->VE_Decimal_4th_Byte->text()), "9");
+    EXPECT_EQ(panel->VE_Decimal_4th_Byte->text(), "9");
 }
 
 TEST_F(Bin2DecTest, ClearSetsTheInputsToZeroAndRecomputesOnlyChangedOnes) {
     Click(panel->Button_Clear_Decimal);
-    EXPECT_EQ(Str(panel->LE_Dec2Bin_IP->text()), "") << "no edit changed, nothing recomputed";
+    EXPECT_EQ(panel->LE_Dec2Bin_IP->text(), "") << "no edit changed, nothing recomputed";
     const QStringList typed{"1", "10", "11", "100"};
     for (int k = 0; k < 4; ++k)
         Retype(panel->BinaryInputs()[size_t(k)], typed.at(k));
-    EXPECT_EQ(Str(panel->LE_Bin2Dec_IP->text()), "      1.2.3.4");
+    EXPECT_EQ(panel->LE_Bin2Dec_IP->text(), "      1.2.3.4");
     Click(panel->Button_Clear_Binary);
     EXPECT_EQ(Texts(panel->BinaryInputs()), kZeros);
     EXPECT_EQ(Texts(panel->DecimalOutputs()), kZeros);
-    EXPECT_EQ(Str(panel->LE_Bin2Dec_IP->text()), "      0.0.0.0");
+    EXPECT_EQ(panel->LE_Bin2Dec_IP->text(), "      0.0.0.0");
     Retype(panel->VE_Decimal_2nd_Byte, "9");
     Click(panel->Button_Clear_Decimal);
     EXPECT_EQ(Texts(panel->DecimalInputs()), kZeros);
-    EXPECT_EQ(Str(panel->VE_2Binary_2nd_Byte->text()), "00000000");
-    EXPECT_EQ(Str(panel->LE_Dec2Bin_IP->text()), "      0 . 00000000 . 0 . 0");
+    EXPECT_EQ(panel->VE_2Binary_2nd_Byte->text(), "00000000");
+    EXPECT_EQ(panel->LE_Dec2Bin_IP->text(), "      0 . 00000000 . 0 . 0");
 }
 
 TEST_F(Bin2DecTest, EnterInTheFirstBinaryOctetWritesItsValueIntoTheFirstDecimalOctet) {
@@ -187,18 +182,18 @@ TEST_F(Bin2DecTest, EnterInTheFirstBinaryOctetWritesItsValueIntoTheFirstDecimalO
         SCOPED_TRACE(c.binary);
         Retype(panel->VE_Binary_1st_Byte, QString::fromLatin1(c.binary));
         Press(Qt::Key_Return);
-        EXPECT_EQ(Str(panel->VE_Decimal_1st_Byte->text()), c.decimal);
-        EXPECT_EQ(Str(panel->VE_2Binary_1st_Byte->text()), c.bits);
+        EXPECT_EQ(panel->VE_Decimal_1st_Byte->text(), c.decimal);
+        EXPECT_EQ(panel->VE_2Binary_1st_Byte->text(), c.bits);
         EXPECT_TRUE(panel->VE_Binary_1st_Byte->hasFocus());
     }
     Retype(panel->VE_Binary_1st_Byte, "");
     Press(Qt::Key_Enter);
-    EXPECT_EQ(Str(panel->VE_Decimal_1st_Byte->text()), "255");
+    EXPECT_EQ(panel->VE_Decimal_1st_Byte->text(), "255");
     Retype(panel->VE_Binary_1st_Byte, "1");
     Retype(panel->VE_Binary_2nd_Byte, "1");
     Press(Qt::Key_Return);
-    EXPECT_EQ(Str(panel->VE_Decimal_1st_Byte->text()), "255");
-    EXPECT_EQ(Str(panel->VE_Decimal_2nd_Byte->text()), "0");
+    EXPECT_EQ(panel->VE_Decimal_1st_Byte->text(), "255");
+    EXPECT_EQ(panel->VE_Decimal_2nd_Byte->text(), "0");
     EXPECT_TRUE(desktop.errors.isEmpty());
 }
 
@@ -214,30 +209,27 @@ TEST_F(AndTest, NetworkOctetIsTheAndOfAddressAndMask) {
         SCOPED_TRACE(c.ip + std::string("&") + c.mask);
         Retype(panel->IPEdits()[size_t(c.octet)], QString::fromLatin1(c.ip));
         Retype(panel->SMEdits()[size_t(c.octet)], QString::fromLatin1(c.mask));
-        EXPECT_EQ(Str(panel->NetIPEdits()[size_t(c.octet)]->text()), c.net);
+        EXPECT_EQ(panel->NetIPEdits()[size_t(c.octet)]->text(), c.net);
     }
     EXPECT_TRUE(panel->VE_NetIP_1st_Byte->isReadOnly());
 }
 
 TEST_F(AndTest, TheFirstChangeFillsEachBitLineWithTheFirstOctetOnly) {
     Retype(panel->VE_IP_1st_Byte, "172");
-    EXPECT_EQ(Str(panel->LE_IP_Binary->text()), Bits("10101100", "", "", ""));
-    EXPECT_EQ(Str(panel->LE_SM_Binary->text()), Bits("00000000", "", "", ""));
-    EXPECT_EQ(Str(panel->LE_NetIP_Binary->text()), Bits("00000000", "", "", ""));
-    EXPECT_EQ(Str(panel->IPBits1), "10101100");
-    EXPECT_EQ(Str(panel->IPBits2), "");
+    EXPECT_EQ(panel->LE_IP_Binary->text(), Bits("10101100", "", "", ""));
+    EXPECT_EQ(panel->LE_SM_Binary->text(), Bits("00000000", "", "", ""));
+    EXPECT_EQ(panel->LE_NetIP_Binary->text(), Bits("00000000", "", "", ""));
+    EXPECT_EQ(panel->IPBits1, "10101100");
+    EXPECT_EQ(panel->IPBits2, "");
 }
 
 TEST_F(AndTest, FourOctetsOfEachGiveThreeFullBitLines) {
     TypeRow(panel->IPEdits(), {"172", "16", "5", "9"});
     TypeRow(panel->SMEdits(), {"255", "255", "240", "0"});
-    EXPECT_EQ(Texts(panel->NetIPEdits()), (std::vector<std::string>{"172", "16", "0", "0"}));
-    EXPECT_EQ(Str(panel->LE_IP_Binary->text()),
-              Bits("10101100", "00010000", "00000101", "00001001"));
-    EXPECT_EQ(Str(panel->LE_SM_Binary->text()),
-              Bits("11111111", "11111111", "11110000", "00000000"));
-    EXPECT_EQ(Str(panel->LE_NetIP_Binary->text()),
-              Bits("10101100", "00010000", "00000000", "00000000"));
+    EXPECT_EQ(Texts(panel->NetIPEdits()), (QStringList{"172", "16", "0", "0"}));
+    EXPECT_EQ(panel->LE_IP_Binary->text(), Bits("10101100", "00010000", "00000101", "00001001"));
+    EXPECT_EQ(panel->LE_SM_Binary->text(), Bits("11111111", "11111111", "11110000", "00000000"));
+    EXPECT_EQ(panel->LE_NetIP_Binary->text(), Bits("10101100", "00010000", "00000000", "00000000"));
     EXPECT_EQ(panel->LE_NetIP_Binary->text().size(), 78);
     EXPECT_EQ(panel->LE_IP_Binary->Edit()->x() + panel->LE_IP_Binary->x(),
               panel->VE_IP_1st_Byte->x());
@@ -249,50 +241,48 @@ TEST_F(AndTest, AnEmptiedOctetKeepsTheNetworkOctetAndItsBitText) {
     Retype(panel->VE_IP_4th_Byte, "");
     Retype(panel->VE_SM_3rd_Byte, "");
     EXPECT_TRUE(desktop.errors.isEmpty());
-    EXPECT_EQ(Str(panel->VE_NetIP_3rd_Byte->text()), "1");
-    EXPECT_EQ(Str(panel->VE_NetIP_4th_Byte->text()), "0");
-    EXPECT_EQ(Str(panel->IPBits4), "01001101");
-    EXPECT_EQ(Str(panel->SMBits3), "11111111");
+    EXPECT_EQ(panel->VE_NetIP_3rd_Byte->text(), "1");
+    EXPECT_EQ(panel->VE_NetIP_4th_Byte->text(), "0");
+    EXPECT_EQ(panel->IPBits4, "01001101");
+    EXPECT_EQ(panel->SMBits3, "11111111");
 }
 
 TEST_F(AndTest, ThreeHundredAndsItsEightHighestDigitsUntilTheEditIsLeft) {
     Retype(panel->VE_SM_1st_Byte, "255");
     Retype(panel->VE_IP_1st_Byte, "300");
-    EXPECT_EQ(Str(panel->VE_NetIP_1st_Byte->text()), "150");
-    EXPECT_EQ(Str(panel->LE_IP_Binary->text()), Bits("100101100", "", "", ""));
+    EXPECT_EQ(panel->VE_NetIP_1st_Byte->text(), "150");
+    EXPECT_EQ(panel->LE_IP_Binary->text(), Bits("100101100", "", "", ""));
     Click(panel->VE_IP_2nd_Byte);
-    EXPECT_EQ(Str(panel->VE_IP_1st_Byte->text()), "255");
-    EXPECT_EQ(Str(panel->VE_NetIP_1st_Byte->text()), "255");
-    EXPECT_EQ(Str(panel->IPBits1), "11111111");
+    EXPECT_EQ(panel->VE_IP_1st_Byte->text(), "255");
+    EXPECT_EQ(panel->VE_NetIP_1st_Byte->text(), "255");
+    EXPECT_EQ(panel->IPBits1, "11111111");
 }
 
 TEST_F(AndTest, ALoneSignShowsTheErrorAndKeepsTheNetwork) {
     Retype(panel->VE_IP_2nd_Byte, "200");
     Retype(panel->VE_SM_2nd_Byte, "-");
     ASSERT_EQ(desktop.errors.size(), 1);
-    EXPECT_EQ(Str(desktop.errors.at(0)), "'-' is not a valid integer value");
-    EXPECT_EQ(Str(panel->VE_NetIP_2nd_Byte->text()), "0");
+    EXPECT_EQ(desktop.errors.at(0), "'-' is not a valid integer value");
+    EXPECT_EQ(panel->VE_NetIP_2nd_Byte->text(), "0");
     // The mask is read first: while it is no number, it is the one named.
     Retype(panel->VE_IP_2nd_Byte, "+");
-    EXPECT_EQ(Str(desktop.errors.last()), "'-' is not a valid integer value");
+    EXPECT_EQ(desktop.errors.last(), "'-' is not a valid integer value");
     Retype(panel->VE_SM_2nd_Byte, "255");
-    EXPECT_EQ(Str(desktop.errors.last()), "'+' is not a valid integer value");
-    EXPECT_EQ(Str(panel->VE_NetIP_2nd_Byte->text()), "0");
+    EXPECT_EQ(desktop.errors.last(), "'+' is not a valid integer value");
+    EXPECT_EQ(panel->VE_NetIP_2nd_Byte->text(), "0");
 }
 
 TEST_F(AndTest, ClearOnZerosChangesNothingAndOtherwiseRecomputes) {
     Click(panel->Button_Clear_IP);
     Click(panel->Button_Clear_SM);
-    EXPECT_EQ(Str(panel->IPBits1), "");
-    EXPECT_EQ(Str(panel->LE_IP_Binary->text()), "");
+    EXPECT_EQ(panel->IPBits1, "");
+    EXPECT_EQ(panel->LE_IP_Binary->text(), "");
     TypeRow(panel->IPEdits(), {"10", "1", "2", "3"});
     TypeRow(panel->SMEdits(), {"255", "255", "0", "0"});
     Click(panel->Button_Clear_SM);
     EXPECT_EQ(Texts(panel->SMEdits()), kZeros);
     EXPECT_EQ(Texts(panel->NetIPEdits()), kZeros);
-    EXPECT_EQ(Str(panel->LE_SM_Binary->text()),
-              Bits("00000000", "00000000", "00000000", "00000000"));
-    EXPECT_EQ(Str(panel->LE_IP_Binary->text()),
-              Bits("00001010", "00000001", "00000010", "00000011"));
-    EXPECT_EQ(Str(panel->Button_Clear_SM->toolTip()), "Clear Subnet Mask");
+    EXPECT_EQ(panel->LE_SM_Binary->text(), Bits("00000000", "00000000", "00000000", "00000000"));
+    EXPECT_EQ(panel->LE_IP_Binary->text(), Bits("00001010", "00000001", "00000010", "00000011"));
+    EXPECT_EQ(panel->Button_Clear_SM->toolTip(), "Clear Subnet Mask");
 }

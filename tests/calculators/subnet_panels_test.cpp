@@ -22,28 +22,17 @@
 
 namespace {
 
-std::string Str(const QString& text) {
-    return text.toStdString();
-}
-
-std::vector<std::string> Strs(const QStringList& texts) {
-    std::vector<std::string> out;
-    for (const QString& text : texts)
-        out.push_back(text.toStdString());
-    return out;
-}
-
-std::vector<std::string> ComboItems(const QComboBox* combo) {
-    std::vector<std::string> out;
+QStringList ComboItems(const QComboBox* combo) {
+    QStringList out;
     for (int i = 0; i < combo->count(); ++i)
-        out.push_back(Str(combo->itemText(i)));
+        out.push_back(combo->itemText(i));
     return out;
 }
 
-std::vector<std::string> PrefixItems(int from) {
-    std::vector<std::string> out;
+QStringList PrefixItems(int from) {
+    QStringList out;
     for (int p = from; p <= 32; ++p)
-        out.push_back("/" + std::to_string(p));
+        out.push_back(QStringLiteral("/%1").arg(p));
     return out;
 }
 
@@ -60,7 +49,7 @@ protected:
     // as the user does (a click right after opening is held back by the list itself).
     static void Choose(QComboBox* combo, const QString& text) {
         const int index = combo->findText(text);
-        ASSERT_GE(index, 0) << "no item " << Str(text);
+        ASSERT_GE(index, 0) << "no item " << text;
         combo->showPopup();
         QAbstractItemView* list = combo->view();
         ASSERT_TRUE(list->isVisible());
@@ -86,14 +75,14 @@ protected:
         Click(panel->Button_GetSubnets);
     }
 
-    std::vector<std::string> Figures() const {
-        return Strs({panel->SMAddress->text(), panel->LE_TotalSubs->text(), panel->LE_Subs->text(),
-                     panel->LE_TotalHosts->text(), panel->LE_Hosts->text()});
+    QStringList Figures() const {
+        return {panel->SMAddress->text(), panel->LE_TotalSubs->text(), panel->LE_Subs->text(),
+                panel->LE_TotalHosts->text(), panel->LE_Hosts->text()};
     }
 
     QByteArray Read(const QString& path) const {
         QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << Str(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
         return file.readAll();
     }
 
@@ -109,18 +98,18 @@ protected:
 } // namespace
 
 TEST_F(SubnetPanelsTest, StartUpPrimesClassAWithItsOwnPrefix) {
-    EXPECT_EQ(Str(panel->CB_Class->currentText()), "A [0 - 126]");
+    EXPECT_EQ(panel->CB_Class->currentText(), "A [0 - 126]");
     EXPECT_EQ(ComboItems(panel->CB_SubnetMask), PrefixItems(8));
-    EXPECT_EQ(Str(panel->CB_SubnetMask->currentText()), "/8");
-    EXPECT_EQ(Figures(), (std::vector<std::string>{"255.0.0.0", "1", "-", "16777216", "16777214"}));
-    EXPECT_EQ(Str(form->Prefix.digits), "8");
-    EXPECT_EQ(Str(panel->IPAddress->text()), "0.0.0.0");
+    EXPECT_EQ(panel->CB_SubnetMask->currentText(), "/8");
+    EXPECT_EQ(Figures(), (QStringList{"255.0.0.0", "1", "-", "16777216", "16777214"}));
+    EXPECT_EQ(form->Prefix.digits, "8");
+    EXPECT_EQ(panel->IPAddress->text(), "0.0.0.0");
     EXPECT_EQ(panel->LV_Subnets->RowCount(), 0);
     EXPECT_FALSE(panel->Button_GetSubnets->isEnabled());
     EXPECT_FALSE(panel->Button_SaveSubnets->isEnabled());
     EXPECT_FALSE(panel->SMAddress->isEnabled());
-    EXPECT_EQ(Str(panel->LE_TotalHosts->EditLabel()->text()), "Total Hosts:     ");
-    EXPECT_EQ(Str(panel->LE_Hosts->EditLabel()->text()), "Hosts / subnet:  ");
+    EXPECT_EQ(panel->LE_TotalHosts->EditLabel()->text(), "Total Hosts:     ");
+    EXPECT_EQ(panel->LE_Hosts->EditLabel()->text(), "Hosts / subnet:  ");
 }
 
 TEST_F(SubnetPanelsTest, GetSubnetsIsUsableWhileTheTypedAddressIsNotZero) {
@@ -138,7 +127,7 @@ TEST_F(SubnetPanelsTest, ChoicesShowTheirMaskAndFiguresAndLeaveTheList) {
     struct Case {
         const char* classItem;
         const char* prefix;
-        std::vector<std::string> figures;
+        QStringList figures;
         const char* digits;
     };
     for (const Case& c :
@@ -154,21 +143,20 @@ TEST_F(SubnetPanelsTest, ChoicesShowTheirMaskAndFiguresAndLeaveTheList) {
         if (c.prefix)
             Choose(panel->CB_SubnetMask, QLatin1String(c.prefix));
         EXPECT_EQ(Figures(), c.figures);
-        EXPECT_EQ(Str(form->Prefix.digits), c.digits);
+        EXPECT_EQ(form->Prefix.digits, c.digits);
         EXPECT_EQ(panel->LV_Subnets->RowCount(), 64);
         EXPECT_TRUE(panel->Button_SaveSubnets->isEnabled());
     }
     // A selection made from code runs no handler.
     panel->CB_SubnetMask->setCurrentIndex(0);
     panel->CB_Class->setCurrentIndex(1);
-    EXPECT_EQ(Figures(),
-              (std::vector<std::string>{"255.255.254.0", "32768", "32766", "512", "510"}));
+    EXPECT_EQ(Figures(), (QStringList{"255.255.254.0", "32768", "32766", "512", "510"}));
     EXPECT_EQ(ComboItems(panel->CB_SubnetMask), PrefixItems(8));
     Choose(panel->CB_Class, "B [128 - 191]");
     EXPECT_EQ(ComboItems(panel->CB_SubnetMask), PrefixItems(16));
     Choose(panel->CB_Class, "C [192 - 223]");
     EXPECT_EQ(ComboItems(panel->CB_SubnetMask), PrefixItems(24));
-    EXPECT_EQ(Str(panel->CB_SubnetMask->currentText()), "/24");
+    EXPECT_EQ(panel->CB_SubnetMask->currentText(), "/24");
 }
 
 TEST_F(SubnetPanelsTest, ListingsShowEveryRowOfTheClassNetwork) {
@@ -177,8 +165,8 @@ TEST_F(SubnetPanelsTest, ListingsShowEveryRowOfTheClassNetwork) {
         const char* prefix;
         const char* address;
         int rows;
-        std::vector<std::string> first;
-        std::vector<std::string> last;
+        QStringList first;
+        QStringList last;
     };
     const Case cases[] = {
         {"A [0 - 126]",
@@ -225,11 +213,11 @@ TEST_F(SubnetPanelsTest, ListingsShowEveryRowOfTheClassNetwork) {
          {"255", "192.168.1.255", "-", "192.168.1.255"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.classItem) + c.prefix);
+        SCOPED_TRACE(QString(QLatin1String(c.classItem) + c.prefix).toStdString());
         List(c.classItem, c.prefix, c.address);
         ASSERT_EQ(panel->LV_Subnets->RowCount(), c.rows);
-        EXPECT_EQ(Strs(panel->LV_Subnets->RowCells(0)), c.first);
-        EXPECT_EQ(Strs(panel->LV_Subnets->RowCells(c.rows - 1)), c.last);
+        EXPECT_EQ(panel->LV_Subnets->RowCells(0), c.first);
+        EXPECT_EQ(panel->LV_Subnets->RowCells(c.rows - 1), c.last);
         EXPECT_TRUE(panel->Button_SaveSubnets->isEnabled());
     }
     EXPECT_TRUE(desktop.warnings.isEmpty());
@@ -238,7 +226,7 @@ TEST_F(SubnetPanelsTest, ListingsShowEveryRowOfTheClassNetwork) {
 TEST_F(SubnetPanelsTest, TheListScrollsToItsLastRowAndShowsItsColumns) {
     List("A [0 - 126]", "/22", "10.0.0.0");
     SubnetListView* list = panel->LV_Subnets;
-    EXPECT_EQ(Str(list->model()->headerData(2, Qt::Horizontal).toString()), "IP Host Range");
+    EXPECT_EQ(list->model()->headerData(2, Qt::Horizontal).toString(), "IP Host Range");
     EXPECT_EQ(list->columnWidth(1), 150);
     EXPECT_EQ(list->columnWidth(2), 280);
     list->scrollToBottom();
@@ -246,7 +234,7 @@ TEST_F(SubnetPanelsTest, TheListScrollsToItsLastRowAndShowsItsColumns) {
     EXPECT_TRUE(list->viewport()->rect().contains(lastRow)) << "the last row is shown";
     const QModelIndex bottom = list->indexAt(lastRow.center());
     EXPECT_EQ(bottom.row(), 16383);
-    EXPECT_EQ(Str(bottom.data().toString()), "16383");
+    EXPECT_EQ(bottom.data().toString(), "16383");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(bottom).center());
     EXPECT_EQ(list->selectionModel()->selectedRows().value(0).row(), 16383);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(bottom).center());
@@ -264,8 +252,8 @@ TEST_F(SubnetPanelsTest, TooManySubnetsWarnsEmptiesTheListAndDisablesSave) {
         Choose(panel->CB_Class, QLatin1String(classItem));
         Choose(panel->CB_SubnetMask, QLatin1String(prefix));
         Click(panel->Button_GetSubnets);
-        EXPECT_EQ(Strs(desktop.warnings),
-                  (std::vector<std::string>{"Number of subnets is to big to perform subneting !"}));
+        EXPECT_EQ(desktop.warnings,
+                  (QStringList{"Number of subnets is to big to perform subneting !"}));
         EXPECT_EQ(panel->LV_Subnets->RowCount(), 0);
         EXPECT_FALSE(panel->Button_SaveSubnets->isEnabled());
     }
@@ -283,10 +271,10 @@ TEST_F(SubnetPanelsTest, SavingTheReportWritesRegistersAndOpensIt) {
 
     ASSERT_EQ(desktop.saveRequests.size(), 1);
     const SaveFileRequest& request = desktop.saveRequests.at(0);
-    EXPECT_EQ(Str(request.title), "Save Subnets...");
-    EXPECT_EQ(Str(request.fileName), "subnetting_192.168.1.0.txt");
+    EXPECT_EQ(request.title, "Save Subnets...");
+    EXPECT_EQ(request.fileName, "subnetting_192.168.1.0.txt");
     EXPECT_EQ(request.folder, form->AppFolderPath());
-    EXPECT_EQ(Str(request.defaultSuffix), "txt");
+    EXPECT_EQ(request.defaultSuffix, "txt");
 
     const QByteArray bytes = Read(path);
     EXPECT_EQ(bytes, EncodeLines(calc_test::ExpectedClassC30Report()));
@@ -299,8 +287,8 @@ TEST_F(SubnetPanelsTest, SavingTheReportWritesRegistersAndOpensIt) {
     EXPECT_TRUE(bytes.endsWith(" *\t\tsubnetting provided by Veyo NOSKA QTV v.5\r\n */\r\n"));
 
     form->SavedFiles->EnsureControls();
-    EXPECT_EQ(Strs(form->SavedFiles->LV_FilesSaved->RowCells(0)),
-              Strs({"1", path, DateText(pressed)}));
+    EXPECT_EQ(form->SavedFiles->LV_FilesSaved->RowCells(0),
+              QStringList({"1", path, DateText(pressed)}));
     EXPECT_EQ(desktop.opened, QStringList({path}));
     EXPECT_TRUE(desktop.errors.isEmpty());
 
@@ -321,8 +309,8 @@ TEST_F(SubnetPanelsTest, CancelWritesNothingAndTheNextScriptSaveOffersTheReports
 
     Press(Qt::Key_F9);
     ASSERT_EQ(desktop.saveRequests.size(), 2);
-    EXPECT_EQ(Str(desktop.saveRequests.at(1).fileName), "subnetting_192.168.1.0.txt");
-    EXPECT_EQ(Str(desktop.saveRequests.at(1).title), "Save Router Config...");
+    EXPECT_EQ(desktop.saveRequests.at(1).fileName, "subnetting_192.168.1.0.txt");
+    EXPECT_EQ(desktop.saveRequests.at(1).title, "Save Router Config...");
 }
 
 TEST_F(SubnetPanelsTest, TheReportHoldsTheLastListingWhileItsNameTakesTheAddressNowTyped) {
@@ -332,7 +320,7 @@ TEST_F(SubnetPanelsTest, TheReportHoldsTheLastListingWhileItsNameTakesTheAddress
     const QString path = FolderFile("kept.txt");
     desktop.saveAnswers.push_back(path);
     Click(panel->Button_SaveSubnets);
-    EXPECT_EQ(Str(desktop.saveRequests.at(0).fileName), "subnetting_10.9.8.7.txt");
+    EXPECT_EQ(desktop.saveRequests.at(0).fileName, "subnetting_10.9.8.7.txt");
     EXPECT_EQ(Read(path), EncodeLines(calc_test::ExpectedClassC30Report()));
 }
 
@@ -359,43 +347,43 @@ protected:
 };
 
 TEST_F(VLSMPanelTest, StartsWithItsOwnItemsAndListsWhatItsCombosShow) {
-    EXPECT_EQ(Str(vlsm->CB_VLSM_Class->currentText()), "A [0 - 126]");
+    EXPECT_EQ(vlsm->CB_VLSM_Class->currentText(), "A [0 - 126]");
     EXPECT_EQ(ComboItems(vlsm->CB_VLSM_SubnetMask), PrefixItems(25));
-    EXPECT_EQ(Str(vlsm->IPAddress_VLSM->text()), "20.36.2.2");
-    EXPECT_EQ(Str(vlsm->LabeledEdit1->text()), "");
-    EXPECT_EQ(Str(vlsm->LabeledEdit2->text()), "");
+    EXPECT_EQ(vlsm->IPAddress_VLSM->text(), "20.36.2.2");
+    EXPECT_EQ(vlsm->LabeledEdit1->text(), "");
+    EXPECT_EQ(vlsm->LabeledEdit2->text(), "");
     EXPECT_TRUE(vlsm->Button_VLSM_GetSubnets->isEnabled());
     // Class A with "/25" gives 131072 subnets.
     Click(vlsm->Button_VLSM_GetSubnets);
-    EXPECT_EQ(Strs(desktop.warnings),
-              (std::vector<std::string>{"Number of subnets is to big to perform subneting !"}));
+    EXPECT_EQ(desktop.warnings,
+              (QStringList{"Number of subnets is to big to perform subneting !"}));
     EXPECT_EQ(vlsm->LV_VLSM->RowCount(), 0);
 }
 
 TEST_F(VLSMPanelTest, ChoicesShowUsableCountsAndLeaveTheSubnettingCalculatorAlone) {
-    const std::vector<std::string> before = Figures();
+    const QStringList before = Figures();
     Choose(vlsm->CB_VLSM_Class, "C [192 - 223]");
     EXPECT_EQ(ComboItems(vlsm->CB_VLSM_SubnetMask), PrefixItems(24));
-    EXPECT_EQ(Str(vlsm->CB_VLSM_SubnetMask->currentText()), "/24");
-    EXPECT_EQ(Str(vlsm->LabeledEdit1->text()), "-");
-    EXPECT_EQ(Str(vlsm->LabeledEdit2->text()), "254");
+    EXPECT_EQ(vlsm->CB_VLSM_SubnetMask->currentText(), "/24");
+    EXPECT_EQ(vlsm->LabeledEdit1->text(), "-");
+    EXPECT_EQ(vlsm->LabeledEdit2->text(), "254");
     Choose(vlsm->CB_VLSM_SubnetMask, "/30");
-    EXPECT_EQ(Str(vlsm->LabeledEdit1->text()), "62");
-    EXPECT_EQ(Str(vlsm->LabeledEdit2->text()), "2");
-    EXPECT_EQ(Str(form->Prefix.digits), "30");
+    EXPECT_EQ(vlsm->LabeledEdit1->text(), "62");
+    EXPECT_EQ(vlsm->LabeledEdit2->text(), "2");
+    EXPECT_EQ(form->Prefix.digits, "30");
     EXPECT_EQ(Figures(), before);
-    EXPECT_EQ(Str(panel->CB_Class->currentText()), "A [0 - 126]");
+    EXPECT_EQ(panel->CB_Class->currentText(), "A [0 - 126]");
 
     TypeAddress(vlsm->IPAddress_VLSM, "192.168.1.0");
     Click(vlsm->Button_VLSM_GetSubnets);
     ASSERT_EQ(vlsm->LV_VLSM->RowCount(), 64);
-    EXPECT_EQ(Strs(vlsm->LV_VLSM->RowCells(63)),
-              (std::vector<std::string>{"63", "192.168.1.252", "192.168.1.253 - 192.168.1.254",
-                                        "192.168.1.255"}));
+    EXPECT_EQ(
+        vlsm->LV_VLSM->RowCells(63),
+        (QStringList{"63", "192.168.1.252", "192.168.1.253 - 192.168.1.254", "192.168.1.255"}));
     Choose(vlsm->CB_VLSM_SubnetMask, "/31");
-    EXPECT_EQ(Str(vlsm->LabeledEdit2->text()), "0");
+    EXPECT_EQ(vlsm->LabeledEdit2->text(), "0");
     Choose(vlsm->CB_VLSM_SubnetMask, "/32");
-    EXPECT_EQ(Str(vlsm->LabeledEdit2->text()), "-");
+    EXPECT_EQ(vlsm->LabeledEdit2->text(), "-");
 }
 
 TEST_F(VLSMPanelTest, EachPanelListsFromItsOwnChoices) {
@@ -410,7 +398,7 @@ TEST_F(VLSMPanelTest, EachPanelListsFromItsOwnChoices) {
     form->SUBNETting1Click();
     Click(panel->Button_GetSubnets);
     EXPECT_EQ(panel->LV_Subnets->RowCount(), 64);
-    EXPECT_EQ(Strs(panel->LV_Subnets->RowCells(1)).at(1), "192.168.1.4");
+    EXPECT_EQ(panel->LV_Subnets->RowCells(1).at(1), "192.168.1.4");
 }
 
 TEST_F(VLSMPanelTest, ClassAFromSlash23OnIsRefused) {

@@ -33,10 +33,6 @@ void Write(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-std::string Str(const QString& text) {
-    return text.toStdString();
-}
-
 // Lines of about 8 KB: more than the space a full disk has left, less than a written page.
 QStringList LongLines() {
     return QStringList(8, QString(1000, QLatin1Char('x')));
@@ -81,8 +77,8 @@ TEST_P(FullDiskTest, AReplacedFileStaysWholeAndTheErrorNamesFileAndReason) {
             writer.write(path);
             ADD_FAILURE() << writer.what << ": a write to a full disk succeeded";
         } catch (const FileError& e) {
-            EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(path))) << Str(e.message());
-            EXPECT_TRUE(e.message().contains(qt_error_string(ENOSPC))) << Str(e.message());
+            EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(path))) << e.message();
+            EXPECT_TRUE(e.message().contains(qt_error_string(ENOSPC))) << e.message();
         }
         EXPECT_EQ(Read(path), "old content\r\n") << writer.what;
     }
@@ -145,11 +141,10 @@ TEST_F(LineFileTest, ANameForNoRegularFileIsRefusedAndLeftAsItIs) {
         for (const Writer& writer : kWriters) {
             try {
                 writer.write(c.name);
-                ADD_FAILURE() << Str(c.name) << ": written by " << writer.what;
+                ADD_FAILURE() << c.name << ": written by " << writer.what;
             } catch (const FileError& e) {
-                EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(c.name)))
-                    << Str(e.message());
-                EXPECT_TRUE(e.message().contains(c.kind)) << Str(e.message());
+                EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(c.name))) << e.message();
+                EXPECT_TRUE(e.message().contains(c.kind)) << e.message();
             }
         }
     }
@@ -179,7 +174,7 @@ TEST_F(LineFileTest, ACreatedFileIsNewOrNotWrittenAtAll) {
         FAIL() << "written over";
     } catch (const FileError& e) {
         EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(Path("trace.txt"))));
-        EXPECT_TRUE(e.message().contains("exists already")) << Str(e.message());
+        EXPECT_TRUE(e.message().contains("exists already")) << e.message();
     }
     EXPECT_EQ(Read(Path("trace.txt")), "i = 0\r\nnet_ip = 10.1.1.0\r\n");
 }
@@ -223,7 +218,7 @@ TEST_F(LineFileTest, AWritableFileInAFolderThatTakesNoNewFileIsReplacedInPlace) 
     QFile::setPermissions(Path("locked"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     ASSERT_TRUE(refusesNewFiles) << "the folder takes new files for this user";
-    EXPECT_FALSE(error) << Str(error.value_or(QString()));
+    EXPECT_FALSE(error) << error.value_or(QString());
     EXPECT_EQ(Read(path), "new\r\nlines\r\n");
     EXPECT_TRUE(newFileError) << "a new file in that folder";
     EXPECT_FALSE(QFileInfo::exists(Path("locked/other.txt")));

@@ -7,17 +7,13 @@
 
 namespace {
 
-std::string Str(const QString& text) {
-    return text.toStdString();
-}
-
-std::string ErrorOf(const std::function<void()>& work) {
+QString ErrorOf(const std::function<void()>& work) {
     try {
         work();
     } catch (const ConversionError& error) {
-        return Str(error.message());
+        return error.message();
     }
-    return "no error";
+    return QStringLiteral("no error");
 }
 
 } // namespace
@@ -44,7 +40,7 @@ TEST(OctetConversions, TextsOfTheEditsBecomeTheirFigures) {
         {[] { return AndOctetTexts("300", "255"); }, "150"},
     };
     for (size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_EQ(Str(cases[i].run()), cases[i].expected) << "case " << i;
+        EXPECT_EQ(cases[i].run(), cases[i].expected) << "case " << i;
 }
 
 TEST(OctetConversions, LoneSignsAndSignsBetweenDigitsAreNoNumbers) {
@@ -58,17 +54,17 @@ TEST(OctetConversions, LoneSignsAndSignsBetweenDigitsAreNoNumbers) {
 }
 
 TEST(OctetLines, JoinedLinesKeepTheirExactBlanks) {
-    EXPECT_EQ(Str(Bin2DecLine("5", "0", "0", "0")), "      5.0.0.0");
-    EXPECT_EQ(Str(Dec2BinLine("00000101", "0", "0", "0")), "      00000101 . 0 . 0 . 0");
-    EXPECT_EQ(Str(Bin2DecLine("", "", "", "")), "      ...");
+    EXPECT_EQ(Bin2DecLine("5", "0", "0", "0"), "      5.0.0.0");
+    EXPECT_EQ(Dec2BinLine("00000101", "0", "0", "0"), "      00000101 . 0 . 0 . 0");
+    EXPECT_EQ(Bin2DecLine("", "", "", ""), "      ...");
     const QString bits = BitLine("10101100", "00010000", "00000101", "00001001");
-    EXPECT_EQ(Str(bits), "      10101100      .     00010000       .       00000101      .      "
-                         "00001001");
+    EXPECT_EQ(bits, "      10101100      .     00010000       .       00000101      .      "
+                    "00001001");
     EXPECT_EQ(bits.size(), 78);
     // Octets not computed yet are empty texts between the separators.
-    const auto blanks = [](int n) { return std::string(size_t(n), ' '); };
-    EXPECT_EQ(Str(BitLine("10101100", "", "", "")), blanks(6) + "10101100" + blanks(6) + "." +
-                                                        blanks(5 + 7) + "." + blanks(7 + 6) + "." +
-                                                        blanks(6));
+    const auto blanks = [](int n) { return QString(n, QLatin1Char(' ')); };
+    EXPECT_EQ(BitLine("10101100", "", "", ""),
+              QString(blanks(6) + "10101100" + blanks(6) + "." + blanks(5 + 7) + "." +
+                      blanks(7 + 6) + "." + blanks(6)));
     EXPECT_EQ(BitLine("100101100", "0", "", "").size(), 6 + 9 + 12 + 1 + 15 + 13);
 }

@@ -9,24 +9,13 @@
 
 namespace {
 
-std::string Str(const QString& text) {
-    return text.toStdString();
-}
-
-std::vector<std::string> Strs(const QStringList& texts) {
-    std::vector<std::string> out;
-    for (const QString& text : texts)
-        out.push_back(text.toStdString());
-    return out;
-}
-
 SubnetListing List(const char* address, const char* netClass, int prefix) {
     return ListSubnets(DottedValue(QLatin1String(address)),
                        FiguresFor(QLatin1String(netClass), prefix));
 }
 
-std::vector<std::string> Cells(const SubnetListing& listing, size_t row) {
-    return Strs(listing.Rows.at(row).Cells());
+QStringList Cells(const SubnetListing& listing, size_t row) {
+    return listing.Rows.at(row).Cells();
 }
 
 } // namespace
@@ -43,13 +32,13 @@ TEST(SubnetClasses, ItemsNameTheirClassAndItsPrefixList) {
           Case{" [192 - 223]", "C", 24, 9}, Case{"A [0 - 126]", "", 0, 0}, Case{"", "", 0, 0}}) {
         SCOPED_TRACE(c.value);
         const QString netClass = NetClassOfItem(QLatin1String(c.value));
-        EXPECT_EQ(Str(netClass), c.netClass);
+        EXPECT_EQ(netClass, c.netClass);
         EXPECT_EQ(ClassPrefix(netClass), c.prefix);
         const QStringList items = PrefixItems(netClass);
         ASSERT_EQ(items.size(), c.items);
         if (c.items > 0) {
-            EXPECT_EQ(Str(items.first()), "/" + std::to_string(c.prefix));
-            EXPECT_EQ(Str(items.last()), "/32");
+            EXPECT_EQ(items.first(), QStringLiteral("/%1").arg(c.prefix));
+            EXPECT_EQ(items.last(), "/32");
         }
     }
 }
@@ -62,14 +51,14 @@ TEST(SubnetFigures, EveryChoiceOfEveryClassCountsItsSubnetsAndAddresses) {
             const SubnetFigures f = FiguresFor(QLatin1String(netClass), p);
             const long long subnets = 1LL << (p - classPrefix);
             const long long addresses = 1LL << (32 - p);
-            EXPECT_EQ(Str(f.NetClass), netClass);
+            EXPECT_EQ(f.NetClass, netClass);
             EXPECT_EQ(f.Prefix, p);
             EXPECT_EQ(f.SubnetCount, subnets);
             EXPECT_EQ(f.AddressesPerSubnet, addresses);
-            EXPECT_EQ(Str(UsableCountText(f.SubnetCount)),
-                      subnets < 2 ? "-" : std::to_string(subnets - 2));
-            EXPECT_EQ(Str(UsableCountText(f.AddressesPerSubnet)),
-                      addresses < 2 ? "-" : std::to_string(addresses - 2));
+            EXPECT_EQ(UsableCountText(f.SubnetCount),
+                      subnets < 2 ? QStringLiteral("-") : QString::number(subnets - 2));
+            EXPECT_EQ(UsableCountText(f.AddressesPerSubnet),
+                      addresses < 2 ? QStringLiteral("-") : QString::number(addresses - 2));
         }
     }
 }
@@ -92,10 +81,10 @@ TEST(SubnetFigures, TheListedChoicesShowTheirFourTexts) {
           Case{"C", 31, "128", "126", "2", "0"}, Case{"C", 32, "256", "254", "1", "-"}}) {
         SCOPED_TRACE(std::string(c.netClass) + " /" + std::to_string(c.prefix));
         const SubnetFigures f = FiguresFor(QLatin1String(c.netClass), c.prefix);
-        EXPECT_EQ(Str(QString::number(f.SubnetCount)), c.subnets);
-        EXPECT_EQ(Str(UsableCountText(f.SubnetCount)), c.usableSubnets);
-        EXPECT_EQ(Str(QString::number(f.AddressesPerSubnet)), c.addresses);
-        EXPECT_EQ(Str(UsableCountText(f.AddressesPerSubnet)), c.usableHosts);
+        EXPECT_EQ(QString::number(f.SubnetCount), c.subnets);
+        EXPECT_EQ(UsableCountText(f.SubnetCount), c.usableSubnets);
+        EXPECT_EQ(QString::number(f.AddressesPerSubnet), c.addresses);
+        EXPECT_EQ(UsableCountText(f.AddressesPerSubnet), c.usableHosts);
     }
 }
 
@@ -122,7 +111,7 @@ TEST(SubnetFigures, APrefixTheClassDoesNotOfferGivesNoSubnets) {
         const SubnetFigures f = FiguresFor(QLatin1String(c.netClass), c.prefix);
         EXPECT_EQ(f.SubnetCount, 0);
         EXPECT_EQ(f.AddressesPerSubnet, 0);
-        EXPECT_EQ(Str(UsableCountText(f.SubnetCount)), "-");
+        EXPECT_EQ(UsableCountText(f.SubnetCount), "-");
         const SubnetListing listing = ListSubnets(DottedValue("192.168.1.0"), f);
         EXPECT_FALSE(listing.Refused);
         EXPECT_TRUE(listing.Rows.empty());
@@ -137,8 +126,8 @@ TEST(SubnetListing, EdgeListingsHoldTheirFirstAndLastRows) {
         int prefix;
         size_t rows;
         size_t probe;
-        std::vector<std::string> probeCells;
-        std::vector<std::string> lastCells;
+        QStringList probeCells;
+        QStringList lastCells;
     };
     const Case cases[] = {
         {"A /8",
@@ -234,7 +223,7 @@ TEST(SubnetListing, RefusesFrom32768Subnets) {
             EXPECT_TRUE(listing.Rows.empty());
         }
     }
-    EXPECT_EQ(Str(TooManySubnetsText()), "Number of subnets is to big to perform subneting !");
+    EXPECT_EQ(TooManySubnetsText(), "Number of subnets is to big to perform subneting !");
 }
 
 TEST(SubnetListing, StartsFromTheClassNetworkOfTheTypedAddress) {
@@ -242,7 +231,7 @@ TEST(SubnetListing, StartsFromTheClassNetworkOfTheTypedAddress) {
         const char* address;
         const char* netClass;
         int prefix;
-        std::vector<std::string> firstNetworks;
+        QStringList firstNetworks;
     };
     for (const Case& c :
          {Case{"172.16.5.9", "B", 24, {"172.16.0.0", "172.16.1.0", "172.16.2.0"}},
@@ -251,40 +240,37 @@ TEST(SubnetListing, StartsFromTheClassNetworkOfTheTypedAddress) {
         SCOPED_TRACE(c.address);
         const SubnetListing listing = List(c.address, c.netClass, c.prefix);
         ASSERT_GE(listing.Rows.size(), 3u);
-        std::vector<std::string> networks;
+        QStringList networks;
         for (size_t i = 0; i < 3; ++i)
-            networks.push_back(Str(listing.Rows[i].NetworkText()));
+            networks.push_back(listing.Rows[i].NetworkText());
         EXPECT_EQ(networks, c.firstNetworks);
     }
     const SubnetListing b24 = List("172.16.5.9", "B", 24);
-    EXPECT_EQ(Cells(b24, 5), (std::vector<std::string>{
-                                 "5", "172.16.5.0", "172.16.5.1 - 172.16.5.254", "172.16.5.255"}));
+    EXPECT_EQ(Cells(b24, 5),
+              (QStringList{"5", "172.16.5.0", "172.16.5.1 - 172.16.5.254", "172.16.5.255"}));
 }
 
 TEST(SubnetReport, ClassC30OnItsNetworkIsSeventyTwoLinesInFixedColumns) {
     const QStringList lines = SubnetReportLines(List("192.168.1.0", "C", 30).Rows);
     ASSERT_EQ(lines.size(), 72);
-    EXPECT_EQ(Strs(lines), Strs(calc_test::ExpectedClassC30Report()));
-    EXPECT_EQ(Str(lines.at(0)),
-              "Sub #  Network IP           Host Range                  Broadcast IP");
+    EXPECT_EQ(lines, calc_test::ExpectedClassC30Report());
+    EXPECT_EQ(lines.at(0), "Sub #  Network IP           Host Range                  Broadcast IP");
     EXPECT_EQ(lines.at(0).size(), 68);
     EXPECT_EQ(lines.at(0).indexOf("Network IP"), 7);
     EXPECT_EQ(lines.at(0).indexOf("Host Range"), 28);
     EXPECT_EQ(lines.at(0).indexOf("Broadcast IP"), 56);
-    EXPECT_EQ(Str(lines.at(1)), std::string(68, '-'));
-    EXPECT_EQ(Str(lines.at(2)), " ");
+    EXPECT_EQ(lines.at(1), QString(68, QLatin1Char('-')));
+    EXPECT_EQ(lines.at(2), " ");
     // Network and host range filled to 12 and 26; a 26-character range gets no fill.
-    EXPECT_EQ(Str(lines.at(3)),
-              "0.     192.168.1.0      192.168.1.1 - 192.168.1.2      192.168.1.3");
-    EXPECT_EQ(Str(lines.at(5)),
-              "2.     192.168.1.8      192.168.1.9 - 192.168.1.10     192.168.1.11");
-    EXPECT_EQ(Str(lines.at(13)),
+    EXPECT_EQ(lines.at(3), "0.     192.168.1.0      192.168.1.1 - 192.168.1.2      192.168.1.3");
+    EXPECT_EQ(lines.at(5), "2.     192.168.1.8      192.168.1.9 - 192.168.1.10     192.168.1.11");
+    EXPECT_EQ(lines.at(13),
               "10.     192.168.1.40     192.168.1.41 - 192.168.1.42     192.168.1.43");
-    EXPECT_EQ(Str(lines.at(66)),
+    EXPECT_EQ(lines.at(66),
               "63.     192.168.1.252     192.168.1.253 - 192.168.1.254     192.168.1.255");
-    EXPECT_EQ(Strs(lines.mid(67)),
-              (std::vector<std::string>{" ", " ", "/**",
-                                        " *\t\tsubnetting provided by Veyo NOSKA QTV v.5", " */"}));
+    EXPECT_EQ(
+        lines.mid(67),
+        (QStringList{" ", " ", "/**", " *\t\tsubnetting provided by Veyo NOSKA QTV v.5", " */"}));
 }
 
 TEST(SubnetReport, ColumnsOfOneDigitRowsAndTheirShifts) {
@@ -300,23 +286,21 @@ TEST(SubnetReport, ColumnsOfOneDigitRowsAndTheirShifts) {
     // A /10: row 1's range has 26 characters, row 2's 27, which moves its broadcast right.
     const QStringList a10 = SubnetReportLines(List("10.0.0.0", "A", 10).Rows);
     ASSERT_EQ(a10.size(), 12);
-    EXPECT_EQ(Str(a10.at(4)),
-              "1.     10.64.0.0        10.64.0.1 - 10.127.255.254     10.127.255.255");
+    EXPECT_EQ(a10.at(4), "1.     10.64.0.0        10.64.0.1 - 10.127.255.254     10.127.255.255");
     EXPECT_EQ(a10.at(4).indexOf("10.127.255.255"), 55);
-    EXPECT_EQ(Str(a10.at(5)),
-              "2.     10.128.0.0       10.128.0.1 - 10.191.255.254     10.191.255.255");
+    EXPECT_EQ(a10.at(5), "2.     10.128.0.0       10.128.0.1 - 10.191.255.254     10.191.255.255");
     EXPECT_EQ(a10.at(5).indexOf("10.191.255.255"), 56);
 
     // A network longer than 12 characters is left whole too.
     const QStringList b30 = SubnetReportLines(List("172.16.0.0", "B", 30).Rows);
-    EXPECT_EQ(Str(b30.at(b30.size() - 6)), "16383.     172.16.255.252     172.16.255.253 - "
-                                           "172.16.255.254     172.16.255.255");
+    EXPECT_EQ(b30.at(b30.size() - 6), "16383.     172.16.255.252     172.16.255.253 - "
+                                      "172.16.255.254     172.16.255.255");
 }
 
 TEST(SubnetReport, NoRowsStillGivesHeadingAndBanner) {
     const QStringList lines = SubnetReportLines({});
     ASSERT_EQ(lines.size(), 8);
-    EXPECT_EQ(Str(lines.at(2)), " ");
-    EXPECT_EQ(Str(lines.at(3)), " ");
-    EXPECT_EQ(Str(lines.at(5)), "/**");
+    EXPECT_EQ(lines.at(2), " ");
+    EXPECT_EQ(lines.at(3), " ");
+    EXPECT_EQ(lines.at(5), "/**");
 }

@@ -25,16 +25,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <ostream>
-
-// Failed comparisons show the texts, one line of a list per line.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& lines, std::ostream* os) {
-    for (const QString& line : lines)
-        *os << "\n    \"" << line.toStdString() << '"';
-}
 
 class RouterSections : public AppFixture {
 protected:

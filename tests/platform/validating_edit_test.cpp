@@ -44,10 +44,6 @@ std::unique_ptr<EditWindow> Decimal() {
     return std::make_unique<EditWindow>(ValidatingEdit::Format::Integer, "01234567890", 3, true);
 }
 
-std::string Str(const QString& text) {
-    return text.toStdString();
-}
-
 } // namespace
 
 TEST(ValidatingEdit, TypingKeepsOnlyTheCharactersOfTheFormatUpToTheLimit) {
@@ -64,7 +60,7 @@ TEST(ValidatingEdit, TypingKeepsOnlyTheCharactersOfTheFormatUpToTheLimit) {
         SCOPED_TRACE(c.typed);
         auto w = c.binary ? Binary() : Decimal();
         QTest::keyClicks(w->edit, QString::fromLatin1(c.typed));
-        EXPECT_EQ(Str(w->edit->text()), c.kept);
+        EXPECT_EQ(w->edit->text(), c.kept);
     }
 }
 
@@ -73,7 +69,7 @@ TEST(ValidatingEdit, EveryKeystrokeRaisesTheChangeAndCodeOnlyARealChange) {
     QSignalSpy changes(w->edit, &QLineEdit::textChanged);
     QTest::keyClicks(w->edit, "300");
     EXPECT_EQ(changes.count(), 3);
-    EXPECT_EQ(Str(w->edit->text()), "300") << "the range waits for the edit to be left";
+    EXPECT_EQ(w->edit->text(), "300") << "the range waits for the edit to be left";
     w->edit->setText("300");
     EXPECT_EQ(changes.count(), 3);
     w->edit->setText("0");
@@ -93,7 +89,7 @@ TEST(ValidatingEdit, LeavingAppliesTheRangeAndShowsThePlainNumber) {
         QTest::keyClicks(w->edit, QString::fromLatin1(c.typed));
         QSignalSpy changes(w->edit, &QLineEdit::textChanged);
         w->Leave();
-        EXPECT_EQ(Str(w->edit->text()), c.shown);
+        EXPECT_EQ(w->edit->text(), c.shown);
         EXPECT_EQ(changes.count(), QString::fromLatin1(c.typed) == c.shown ? 0 : 1);
     }
 }
@@ -102,7 +98,7 @@ TEST(ValidatingEdit, AnEditWithoutARangeKeepsItsTextOnLeaving) {
     auto w = Binary();
     QTest::keyClicks(w->edit, "00000101");
     w->Leave();
-    EXPECT_EQ(Str(w->edit->text()), "00000101");
+    EXPECT_EQ(w->edit->text(), "00000101");
 }
 
 TEST(ValidatingEdit, PasteKeepsTheTakenCharactersAndAppliesTheRange) {
@@ -122,7 +118,7 @@ TEST(ValidatingEdit, PasteKeepsTheTakenCharactersAndAppliesTheRange) {
         QTest::keyClicks(w->edit, QString::fromLatin1(c.before));
         QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
         QTest::keySequence(w->edit, QKeySequence::Paste);
-        EXPECT_EQ(Str(w->edit->text()), c.after);
+        EXPECT_EQ(w->edit->text(), c.after);
         EXPECT_FALSE(w->edit->text().contains('\n'));
     }
 }
@@ -132,7 +128,7 @@ TEST(ValidatingEdit, PasteReplacesTheSelection) {
     w->edit->setText("123");
     w->edit->setSelection(1, 1);
     w->edit->PasteText("9x");
-    EXPECT_EQ(Str(w->edit->text()), "193");
+    EXPECT_EQ(w->edit->text(), "193");
     EXPECT_EQ(w->edit->cursorPosition(), 2);
 }
 
@@ -151,18 +147,18 @@ TEST(ValidatingEdit, TheContextMenusPasteGoesThroughTheSameRule) {
     ASSERT_NE(paste, nullptr);
     paste->trigger();
     menu->close();
-    EXPECT_EQ(Str(w->edit->text()), "255");
+    EXPECT_EQ(w->edit->text(), "255");
 }
 
 TEST(ValidatingEdit, LineBreaksAndControlCharactersNeverEnter) {
     auto w = Decimal();
     w->edit->insert("1\n2");
-    EXPECT_EQ(Str(w->edit->text()), "");
+    EXPECT_EQ(w->edit->text(), "");
     w->edit->insert(QString(QChar(0x07)) + "1");
-    EXPECT_EQ(Str(w->edit->text()), "");
+    EXPECT_EQ(w->edit->text(), "");
     QTest::keyClick(w->edit, Qt::Key_Return);
     QTest::keyClick(w->edit, Qt::Key_Tab);
-    EXPECT_EQ(Str(w->edit->text()), "");
+    EXPECT_EQ(w->edit->text(), "");
     EXPECT_FALSE(w->edit->Accepts("1\t"));
     EXPECT_TRUE(w->edit->Accepts("+1-"));
 }
@@ -172,7 +168,7 @@ TEST(ValidatingEdit, AReadOnlyEditTakesNoPaste) {
     w->edit->setText("0");
     w->edit->setReadOnly(true);
     w->edit->PasteText("1");
-    EXPECT_EQ(Str(w->edit->text()), "0");
+    EXPECT_EQ(w->edit->text(), "0");
 }
 
 TEST(ValidatingEdit, KeyDownIsRaisedForEveryKey) {
