@@ -9,13 +9,6 @@
 
 namespace {
 
-std::vector<std::string> Strs(const QStringList& texts) {
-    std::vector<std::string> out;
-    for (const QString& text : texts)
-        out.push_back(text.toStdString());
-    return out;
-}
-
 // The IEEE 802.11 channel plan: the centre frequency of a channel in MHz.
 int CentreFrequency(const QString& radio, int channel) {
     if (radio == "0")
@@ -83,8 +76,8 @@ TEST(ChannelPlan, ListsOfEachRadioAndDomain) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.radio) + " " + c.domain);
-        EXPECT_EQ(Strs(ChannelItems(c.radio, "number", c.domain).value()), Strs(c.numbers));
-        EXPECT_EQ(Strs(ChannelItems(c.radio, "frequency", c.domain).value()), Strs(c.frequencies));
+        EXPECT_EQ(ChannelItems(c.radio, "number", c.domain).value(), c.numbers);
+        EXPECT_EQ(ChannelItems(c.radio, "frequency", c.domain).value(), c.frequencies);
     }
     EXPECT_EQ(Span(1, 11, 1).size(), 11);
     EXPECT_EQ(Span(36, 64, 4).size(), 8);
@@ -117,17 +110,17 @@ TEST(ChannelPlan, ADomainOfTheOtherRadioOnlyFallsBack) {
 }
 
 TEST(RegulatoryTable, DomainsAndPowerLevelsOfEachRadio) {
-    EXPECT_EQ(Strs(RadioDomains("0")), Strs({"America", "EMEA", "Japan", "Israel", "China"}));
-    EXPECT_EQ(Strs(RadioDomains("1")), Strs({"America", "Japan", "Singapore", "Taiwan"}));
-    EXPECT_EQ(Strs(RadioPowerLevels("0")), Strs({"1", "5", "20", "30", "50", "100", "max"}));
-    EXPECT_EQ(Strs(RadioPowerLevels("1")), Strs({"5", "10", "20", "40", "max"}));
+    EXPECT_EQ(RadioDomains("0"), QStringList({"America", "EMEA", "Japan", "Israel", "China"}));
+    EXPECT_EQ(RadioDomains("1"), QStringList({"America", "Japan", "Singapore", "Taiwan"}));
+    EXPECT_EQ(RadioPowerLevels("0"), QStringList({"1", "5", "20", "30", "50", "100", "max"}));
+    EXPECT_EQ(RadioPowerLevels("1"), QStringList({"5", "10", "20", "40", "max"}));
     EXPECT_TRUE(RadioDomains("dot11radio 0 @ 2.4 GHz").isEmpty()) << "digits only";
     EXPECT_TRUE(RadioPowerLevels("").isEmpty());
-    EXPECT_EQ(Strs(ChannelModeItems()), Strs({"number", "frequency", "least-congested"}));
+    EXPECT_EQ(ChannelModeItems(), QStringList({"number", "frequency", "least-congested"}));
 }
 
 TEST(APRadio, TextsAndDigits) {
-    EXPECT_EQ(Strs(APRadioItems()), Strs({"dot11radio 0 @ 2.4 GHz", "dot11radio 1 @ 5 GHz"}));
+    EXPECT_EQ(APRadioItems(), QStringList({"dot11radio 0 @ 2.4 GHz", "dot11radio 1 @ 5 GHz"}));
     const std::pair<const char*, const char*> cases[] = {
         {"dot11radio 0 @ 2.4 GHz", "0"},
         {"dot11radio 1 @ 5 GHz", "1"},
@@ -161,7 +154,7 @@ TEST(SSIDChoices, CheckedRowsInRowOrder) {
     const QVector<Checked<SSIDRow>> rows = {{{"1", "b", "guest-mode"}, true},
                                             {{"0", "x", "guest-mode"}, false},
                                             {{"0", "a", "no guest-mode"}, true}};
-    EXPECT_EQ(Strs(SSIDChoiceItems(rows)), Strs({"1 - b", "0 - a"}));
+    EXPECT_EQ(SSIDChoiceItems(rows), QStringList({"1 - b", "0 - a"}));
     EXPECT_TRUE(SSIDChoiceItems({}).isEmpty());
 }
 
@@ -170,7 +163,7 @@ TEST(SSIDChoices, EncryptionVLANsOfOneRadioWithDuplicates) {
                                                 {{"1", "b", "20"}, true},
                                                 {{"0", "a", "10"}, true},
                                                 {{"0", "c", "30"}, false}};
-    EXPECT_EQ(Strs(EncryptionVLANItems(rows, "0")), Strs({"10", "10"}));
-    EXPECT_EQ(Strs(EncryptionVLANItems(rows, "1")), Strs({"20"}));
+    EXPECT_EQ(EncryptionVLANItems(rows, "0"), QStringList({"10", "10"}));
+    EXPECT_EQ(EncryptionVLANItems(rows, "1"), QStringList({"20"}));
     EXPECT_TRUE(EncryptionVLANItems(rows, "2").isEmpty());
 }

@@ -5,40 +5,32 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
-Lines Strs(const QStringList& texts) {
-    Lines out;
-    for (const QString& text : texts)
-        out.push_back(text.toStdString());
-    return out;
-}
+using Lines = QStringList;
 
 Lines Script(const APScriptSnapshot& snapshot) {
     QStringList lines;
     AppendAPScript(lines, snapshot);
-    return Strs(lines);
+    return lines;
 }
 
 // The lines between the opening ("enable", "configure terminal") and the final "exit".
 Lines Blocks(const APScriptSnapshot& snapshot) {
     const Lines all = Script(snapshot);
-    EXPECT_GE(all.size(), 4u);
+    EXPECT_GE(all.size(), 4);
     EXPECT_EQ(all.at(all.size() - 2), "exit");
-    return Lines(all.begin() + 2, all.end() - 2);
+    return all.mid(2, all.size() - 4);
 }
 
-Lines Block(const char* radio, Lines inner) {
-    Lines lines{" ", std::string("   #     Interface Dot11Radio ") + radio,
-                std::string("   interface dot11radio ") + radio};
-    lines.insert(lines.end(), inner.begin(), inner.end());
-    return lines;
+Lines Block(const char* radio, const Lines& inner) {
+    return Lines{" ", QStringLiteral("   #     Interface Dot11Radio ") + radio,
+                 QStringLiteral("   interface dot11radio ") + radio} +
+           inner;
 }
 
 Lines Joined(std::initializer_list<Lines> parts) {
     Lines out;
     for (const Lines& part : parts)
-        out.insert(out.end(), part.begin(), part.end());
+        out += part;
     return out;
 }
 
@@ -128,9 +120,9 @@ TEST(APScript, AuthenticationLineOfEachModeAndList) {
         const char* mode;
         const char* first;
         const char* second;
-        std::optional<std::string> line;
+        std::optional<QString> line;
     };
-    const std::string indent = "         authentication ";
+    const QString indent = QStringLiteral("         authentication ");
     const Case cases[] = {
         {"open", "macs", "eaps", indent + "open mac-address macs eap eaps"},
         {"open", "macs", "", indent + "open mac-address macs"},
@@ -154,7 +146,7 @@ TEST(APScript, AuthenticationLineOfEachModeAndList) {
         SCOPED_TRACE(std::string(c.mode) + "|" + c.first + "|" + c.second);
         ASSERT_EQ(line.has_value(), c.line.has_value());
         if (line) {
-            EXPECT_EQ(line->toStdString(), *c.line);
+            EXPECT_EQ(*line, *c.line);
         }
 
         APScriptSnapshot snapshot;
@@ -162,7 +154,8 @@ TEST(APScript, AuthenticationLineOfEachModeAndList) {
         Lines inner{"      ssid s"};
         if (c.line)
             inner.push_back(*c.line);
-        inner.insert(inner.end(), {"      exit", "   exit"});
+        inner << "      exit"
+              << "   exit";
         EXPECT_EQ(Blocks(snapshot), Block("0", inner));
     }
 }
@@ -183,14 +176,14 @@ TEST(APScript, CommandsAreSeparatedExceptAfterTheListsLastRow) {
          {{{"a"}, true}, {{"b"}, true}, {{"c"}, true}},
          {"a", " ", "b", " ", "c"}},
         {"only the last checked", {{{"a"}, false}, {{"c"}, true}}, {"c"}},
-        {"a comment tail stays on its line", {{{tail}, true}}, {tail.toStdString()}},
+        {"a comment tail stays on its line", {{{tail}, true}}, {tail}},
         {"none", {}, {}},
     };
     for (const Case& c : cases) {
         APScriptSnapshot snapshot;
         snapshot.commands = c.commands;
         const Lines all = Script(snapshot);
-        EXPECT_EQ(Lines(all.begin() + 4, all.end()), c.after) << c.name;
+        EXPECT_EQ(all.mid(4), c.after) << c.name;
         EXPECT_EQ(Lines(all.begin(), all.begin() + 4),
                   (Lines{"enable", "configure terminal", "exit", " "}))
             << c.name;

@@ -29,7 +29,7 @@ TEST(MakeACLEntry, BuildsTheCellsOfEachListType) {
     struct Case {
         const char* what;
         ACLEntryControls controls;
-        std::vector<std::string> cells;
+        QStringList cells;
     };
     ACLEntryControls standardIgnoresHidden = Entry("SACL = Standard ACL", "10");
     standardIgnoresHidden.protocol = "tcp";
@@ -68,13 +68,13 @@ TEST(MakeACLEntry, BuildsTheCellsOfEachListType) {
          {"XACL", "102", "permit", "udp", "any", "gt 1023", "192.168.1.7 0.0.0.0"}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Strs(MakeACLEntry(c.controls).cells()), c.cells) << c.what;
+        EXPECT_EQ(MakeACLEntry(c.controls).cells(), c.cells) << c.what;
 }
 
 // The entry takes the number the edit shows, whatever was picked in CB_SelectACL before.
 TEST(MakeACLEntry, TakesTheNumberAsTyped) {
-    EXPECT_EQ(Str(MakeACLEntry(Entry("SACL = Standard ACL", "")).number), "");
-    EXPECT_EQ(Str(MakeACLEntry(Entry("SACL = Standard ACL", "abc")).number), "abc");
+    EXPECT_EQ(MakeACLEntry(Entry("SACL = Standard ACL", "")).number, "");
+    EXPECT_EQ(MakeACLEntry(Entry("SACL = Standard ACL", "abc")).number, "abc");
 }
 
 TEST(MakeAccessGroup, TakesTheShownChoicesAndThePickedOrTypedNumber) {
@@ -83,7 +83,7 @@ TEST(MakeAccessGroup, TakesTheShownChoicesAndThePickedOrTypedNumber) {
         const char* selectACLItem;
         const char* typed;
         const char* directionItem;
-        std::vector<std::string> cells;
+        QStringList cells;
     };
     const Case cases[] = {
         {" s0", "", "10", " in", {"s0", "10", "in"}},
@@ -92,9 +92,9 @@ TEST(MakeAccessGroup, TakesTheShownChoicesAndThePickedOrTypedNumber) {
         {"", "", "", "", {"", "", ""}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Strs(MakeAccessGroup(c.interfaceItem, c.selectACLItem, c.typed, c.directionItem)
-                           .cells()),
-                  c.cells);
+        EXPECT_EQ(
+            MakeAccessGroup(c.interfaceItem, c.selectACLItem, c.typed, c.directionItem).cells(),
+            c.cells);
     }
 }
 
@@ -102,10 +102,10 @@ TEST(CheckedACLNumbers, OffersTheNumbersOfTheCheckedEntries) {
     const ACLEntryRow ten = MakeACLEntry(Entry("SACL = Standard ACL", "10"));
     const ACLEntryRow hundredOne = MakeACLEntry(Entry("XACL = Xtended ACL", "101"));
     const ACLEntryRow twenty = MakeACLEntry(Entry("SACL = Standard ACL", "20"));
-    EXPECT_EQ(Strs(CheckedACLNumbers({{ten, true}, {ten, true}, {hundredOne, true}})),
-              (std::vector<std::string>{" 10", " 10", " 101"}));
-    EXPECT_EQ(Strs(CheckedACLNumbers({{ten, false}, {twenty, true}, {hundredOne, false}})),
-              std::vector<std::string>{" 20"});
+    EXPECT_EQ(CheckedACLNumbers({{ten, true}, {ten, true}, {hundredOne, true}}),
+              (QStringList{" 10", " 10", " 101"}));
+    EXPECT_EQ(CheckedACLNumbers({{ten, false}, {twenty, true}, {hundredOne, false}}),
+              QStringList{" 20"});
     EXPECT_TRUE(CheckedACLNumbers({{ten, false}, {hundredOne, false}}).isEmpty());
     EXPECT_TRUE(CheckedACLNumbers({}).isEmpty());
 }
@@ -121,7 +121,7 @@ TEST(CheckedInterfaces, CountAndNameTheCheckedRouterInterfaces) {
 
     const QVector<Checked<QStringList>> two{{s0, true}, {f00, false}, {l0, true}};
     EXPECT_EQ(CountCheckedInterfaces(two), 2);
-    EXPECT_EQ(Strs(CheckedInterfaceNames(two)), (std::vector<std::string>{" s0", " l0"}));
+    EXPECT_EQ(CheckedInterfaceNames(two), (QStringList{" s0", " l0"}));
 }
 
 TEST(ACLControlStatesFor, EnablesExactlyTheAddressesTheEntryTakes) {
@@ -152,6 +152,6 @@ TEST(AccessListRecords, CellsRoundTrip) {
     EXPECT_EQ(ACLEntryRow::fromCells(entry.cells()).cells(), entry.cells());
     EXPECT_EQ(ACLEntryRow::fromCells({"SACL"}).cells().size(), 7);
     const AccessGroupRow group{"s0", "10", "in"};
-    EXPECT_EQ(Strs(group.cells()), (std::vector<std::string>{"s0", "10", "in"}));
+    EXPECT_EQ(group.cells(), (QStringList{"s0", "10", "in"}));
     EXPECT_EQ(AccessGroupRow::fromCells(group.cells()).cells(), group.cells());
 }

@@ -44,7 +44,7 @@ TEST(AddRP, AnItemNamingNoProtocolAddsNothing) {
         EXPECT_TRUE(result.rows.isEmpty()) << item;
         EXPECT_FALSE(result.state.RIPAdded || result.state.OSPFAdded || result.state.IGRPAdded ||
                      result.state.EIGRPAdded || result.state.ISISAdded);
-        EXPECT_EQ(Str(result.state.OSPFArea), "4");
+        EXPECT_EQ(result.state.OSPFArea, "4");
         EXPECT_FALSE(result.trace);
     }
 }
@@ -52,24 +52,22 @@ TEST(AddRP, AnItemNamingNoProtocolAddsNothing) {
 // The combo shows " RIP v1" from the start, so Add RP before any pick adds a RIP v1 block.
 TEST(AddRP, RipTakesTheCheckedNetworksAndOnlyTheFirstPassIsChecked) {
     const AddRPResult first = AddRP(Controls(" RIP v1"), ThreeInterfaces(), {});
-    EXPECT_EQ(
-        RowTexts(first.rows),
-        (std::vector<std::string>{"[x] RIP v1|||||", "[x] |||192.168.1.0||", "[x] |||10.1.1.0||"}));
+    EXPECT_EQ(RowTexts(first.rows),
+              (QStringList{"[x] RIP v1|||||", "[x] |||192.168.1.0||", "[x] |||10.1.1.0||"}));
     EXPECT_TRUE(first.state.RIPAdded);
     EXPECT_FALSE(first.trace);
 
     const AddRPResult second = AddRP(Controls(" RIP v2"), ThreeInterfaces(), first.state);
-    EXPECT_EQ(
-        RowTexts(second.rows),
-        (std::vector<std::string>{"[ ] RIP v2|||||", "[ ] |||192.168.1.0||", "[ ] |||10.1.1.0||"}));
+    EXPECT_EQ(RowTexts(second.rows),
+              (QStringList{"[ ] RIP v2|||||", "[ ] |||192.168.1.0||", "[ ] |||10.1.1.0||"}));
 }
 
 TEST(AddRP, APassWithoutNetworksStillSetsItsFlag) {
     const AddRPResult first = AddRP(Controls(" RIP v2"), {}, {});
-    EXPECT_EQ(RowTexts(first.rows), std::vector<std::string>{"[x] RIP v2|||||"});
+    EXPECT_EQ(RowTexts(first.rows), QStringList{"[x] RIP v2|||||"});
     EXPECT_TRUE(first.state.RIPAdded);
     EXPECT_EQ(RowTexts(AddRP(Controls(" RIP v1"), {}, first.state).rows),
-              std::vector<std::string>{"[ ] RIP v1|||||"});
+              QStringList{"[ ] RIP v1|||||"});
 }
 
 TEST(AddRP, EachProtocolHasItsOwnFirstPass) {
@@ -104,11 +102,11 @@ TEST(AddRP, OspfRowsCarryNumberRouterIdWildcardsAndAreas) {
     controls.areaItems = {" f0/0-0", " s0-1"};
     const AddRPResult result = AddRP(controls, ThreeInterfaces(), {});
     EXPECT_EQ(RowTexts(result.rows),
-              (std::vector<std::string>{"[x] OSPF|1|10.1.1.1|||", "[x] |||192.168.1.0 0.0.0.255|0|",
-                                        "[x] |||10.1.1.0 0.0.0.3|1|"}));
-    EXPECT_EQ(Str(result.state.RPNumber), "1");
-    EXPECT_EQ(Str(result.state.RouterID), "10.1.1.1");
-    EXPECT_EQ(Str(result.state.OSPFArea), "1");
+              (QStringList{"[x] OSPF|1|10.1.1.1|||", "[x] |||192.168.1.0 0.0.0.255|0|",
+                           "[x] |||10.1.1.0 0.0.0.3|1|"}));
+    EXPECT_EQ(result.state.RPNumber, "1");
+    EXPECT_EQ(result.state.RouterID, "10.1.1.1");
+    EXPECT_EQ(result.state.OSPFArea, "1");
     EXPECT_TRUE(result.state.OSPFAdded);
 }
 
@@ -118,7 +116,7 @@ TEST(AddRP, OspfAreasFollowTheirInterfaces) {
     struct Case {
         QStringList areaItems;
         QString areaBefore;
-        std::vector<std::string> areas; // of the f0/0 and s0 rows
+        QStringList areas; // of the f0/0 and s0 rows
     };
     const Case cases[] = {
         {{" f0/0-0", " s0-1"}, "", {"0", "1"}},
@@ -138,9 +136,7 @@ TEST(AddRP, OspfAreasFollowTheirInterfaces) {
         state.OSPFArea = c.areaBefore;
         const AddRPResult result = AddRP(controls, ThreeInterfaces(), state);
         ASSERT_EQ(result.rows.size(), 3);
-        EXPECT_EQ(
-            (std::vector<std::string>{Str(result.rows[1].row.area), Str(result.rows[2].row.area)}),
-            c.areas)
+        EXPECT_EQ((QStringList{result.rows[1].row.area, result.rows[2].row.area}), c.areas)
             << c.areaItems.join(',').toStdString();
     }
 }
@@ -151,7 +147,7 @@ TEST(AddRP, OspfSkipsUncheckedRowsWithoutShiftingAreas) {
     QVector<Checked<RPInterfaceRow>> advertise = ThreeInterfaces();
     advertise[0].checked = false;
     EXPECT_EQ(RowTexts(AddRP(controls, advertise, {}).rows),
-              (std::vector<std::string>{"[x] OSPF|1|10.1.1.1|||", "[x] |||10.1.1.0 0.0.0.3|1|"}));
+              (QStringList{"[x] OSPF|1|10.1.1.1|||", "[x] |||10.1.1.0 0.0.0.3|1|"}));
 }
 
 TEST(AddRP, OspfWithABadMaskAddsNothing) {
@@ -162,16 +158,16 @@ TEST(AddRP, OspfWithABadMaskAddsNothing) {
         AddRP(Controls(" OSPF"), advertise, state);
         FAIL() << "no error";
     } catch (const ConversionError& e) {
-        EXPECT_EQ(Str(e.message()), "'' is not a valid integer value");
+        EXPECT_EQ(e.message(), "'' is not a valid integer value");
     }
 }
 
 TEST(AddRP, IgrpWithoutAdvertisedNetworksWritesNoTrace) {
     const AddRPResult result = AddRP(Controls(" IGRP"), {}, {});
     EXPECT_EQ(RowTexts(result.rows),
-              (std::vector<std::string>{"[x] IGRP|1||||", "[x] |||||var ", "[x] |||||metric max ",
-                                        "[x] |||||metric w 3 1 1 1 0 0"}));
-    EXPECT_EQ(Str(result.state.RPNumber), "1");
+              (QStringList{"[x] IGRP|1||||", "[x] |||||var ", "[x] |||||metric max ",
+                           "[x] |||||metric w 3 1 1 1 0 0"}));
+    EXPECT_EQ(result.state.RPNumber, "1");
     EXPECT_TRUE(result.state.IGRPAdded);
     EXPECT_FALSE(result.trace);
 }
@@ -182,19 +178,19 @@ TEST(AddRP, IgrpAndEigrpTakeEveryRowsClassfulNetwork) {
     controls.variance = "2";
     controls.hopCounts = "50";
     const AddRPResult igrp = AddRP(controls, ThreeInterfaces(), {});
-    EXPECT_EQ(RowTexts(igrp.rows), (std::vector<std::string>{
-                                       "[x] IGRP|100||||", "[x] |||192.168.1.0||",
-                                       "[x] |||172.16.0.0||", "[x] |||10.0.0.0||", "[x] |||||var 2",
-                                       "[x] |||||metric max 50", "[x] |||||metric w 3 1 1 1 0 0"}));
+    EXPECT_EQ(RowTexts(igrp.rows),
+              (QStringList{"[x] IGRP|100||||", "[x] |||192.168.1.0||", "[x] |||172.16.0.0||",
+                           "[x] |||10.0.0.0||", "[x] |||||var 2", "[x] |||||metric max 50",
+                           "[x] |||||metric w 3 1 1 1 0 0"}));
     ASSERT_TRUE(igrp.trace);
     EXPECT_EQ(*igrp.trace, IGRPNetworks({"192.168.1.0", "172.16.0.0", "10.1.1.0"}).trace);
 
     controls.protocolItem = " EIGRP";
     const AddRPResult eigrp = AddRP(controls, ThreeInterfaces(), igrp.state);
-    EXPECT_EQ(RowTexts(eigrp.rows),
-              (std::vector<std::string>{"[x] EIGRP|100||||", "[x] |||192.168.1.0||",
-                                        "[x] |||172.16.0.0||", "[x] |||10.0.0.0||",
-                                        "[x] |||||var 2", "[x] |||||metric w 3 1 1 1 0 0"}));
+    EXPECT_EQ(
+        RowTexts(eigrp.rows),
+        (QStringList{"[x] EIGRP|100||||", "[x] |||192.168.1.0||", "[x] |||172.16.0.0||",
+                     "[x] |||10.0.0.0||", "[x] |||||var 2", "[x] |||||metric w 3 1 1 1 0 0"}));
     EXPECT_TRUE(eigrp.trace);
     EXPECT_TRUE(eigrp.state.EIGRPAdded);
 }
@@ -204,9 +200,8 @@ TEST(AddRP, IsisNeedsOneAdvertiseRowOfEitherState) {
     for (auto& row : unchecked)
         row.checked = false;
     EXPECT_EQ(RowTexts(AddRP(Controls(" ISIS"), unchecked, {}).rows),
-              (std::vector<std::string>{"[x] ISIS|||||", "[x] |||49.0001.0000.0000.000a.00||"}));
-    EXPECT_EQ(RowTexts(AddRP(Controls(" ISIS"), {}, {}).rows),
-              std::vector<std::string>{"[x] ISIS|||||"});
+              (QStringList{"[x] ISIS|||||", "[x] |||49.0001.0000.0000.000a.00||"}));
+    EXPECT_EQ(RowTexts(AddRP(Controls(" ISIS"), {}, {}).rows), QStringList{"[x] ISIS|||||"});
 }
 
 TEST(LowestInterfaceIP, IsTheLowestAddressOfAllRows) {
@@ -227,7 +222,7 @@ TEST(LowestInterfaceIP, IsTheLowestAddressOfAllRows) {
         QVector<Checked<RPInterfaceRow>> rows;
         for (const char* ip : c.ips)
             rows.append(Advertise("f0/0", "", ip, "", false)); // unchecked rows count too
-        EXPECT_EQ(Str(LowestInterfaceIP(rows)), c.id);
+        EXPECT_EQ(LowestInterfaceIP(rows), c.id);
     }
 }
 
@@ -237,7 +232,7 @@ TEST(WildcardMask, InvertsEachOctet) {
                                                          {"255.255.255.252", "0.0.0.3"},
                                                          {"0.0.0.0", "255.255.255.255"}};
     for (const auto& [mask, wildcard] : cases)
-        EXPECT_EQ(Str(WildcardMask(mask)), wildcard);
+        EXPECT_EQ(WildcardMask(mask), wildcard);
 }
 
 TEST(WildcardMask, RefusesPartsThatAreNoNumbers) {
@@ -247,13 +242,13 @@ TEST(WildcardMask, RefusesPartsThatAreNoNumbers) {
 
 TEST(AddArea, MakesTheItemForTheShownInterface) {
     const AddAreaResult area = AddArea(" f0/0", "10");
-    EXPECT_EQ(Str(area.OSPFArea), "10");
+    EXPECT_EQ(area.OSPFArea, "10");
     ASSERT_TRUE(area.areaItem);
-    EXPECT_EQ(Str(*area.areaItem), " f0/0-10");
+    EXPECT_EQ(*area.areaItem, " f0/0-10");
     EXPECT_EQ(AreaForInterface({*area.areaItem}, "f0/0"), QString("10"));
 
     const AddAreaResult none = AddArea("", "3");
-    EXPECT_EQ(Str(none.OSPFArea), "3");
+    EXPECT_EQ(none.OSPFArea, "3");
     EXPECT_FALSE(none.areaItem);
 }
 
@@ -265,14 +260,14 @@ TEST(ClassfulNetwork, KeepsTheOctetsOfTheAddressClass) {
         {"192.168.5.0", "192.168.5.0"}, {"223.1.2.128", "223.1.2.0"},
     };
     for (const auto& [address, network] : cases)
-        EXPECT_EQ(Str(ClassfulNetwork(address)), network);
+        EXPECT_EQ(ClassfulNetwork(address), network);
     EXPECT_THROW(ClassfulNetwork("x.1.2.3"), ConversionError);
 }
 
 TEST(IGRPNetworks, GivesEachClassfulNetworkOnceInRowOrder) {
     struct Case {
         QStringList cells;
-        std::vector<std::string> networks;
+        QStringList networks;
     };
     const Case cases[] = {
         {{"192.168.5.0"}, {"192.168.5.0"}},
@@ -284,13 +279,13 @@ TEST(IGRPNetworks, GivesEachClassfulNetworkOnceInRowOrder) {
          {"172.16.0.0", "10.0.0.0", "172.17.0.0"}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Strs(IGRPNetworks(c.cells).networks), c.networks);
+        EXPECT_EQ(IGRPNetworks(c.cells).networks, c.networks);
 }
 
 TEST(IGRPNetworks, TracesTheWalk) {
     struct Case {
         QStringList cells;
-        std::vector<std::string> trace;
+        QStringList trace;
     };
     const Case cases[] = {
         {{"192.168.5.0"}, {"i = 0", "net_ip = 192.168.5.0", "   added -> 192.168.5.0"}},
@@ -307,12 +302,11 @@ TEST(IGRPNetworks, TracesTheWalk) {
           "   added -> 192.168.2.0"}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Strs(IGRPNetworks(c.cells).trace), c.trace);
+        EXPECT_EQ(IGRPNetworks(c.cells).trace, c.trace);
 }
 
 TEST(WriteIGRPTrace, WritesTheLinesIntoTheStampedFile) {
-    EXPECT_EQ(Str(IGRPTraceFileName("14_05_09_March_7_2007")),
-              "getIGRPNet_14_05_09_March_7_2007.txt");
+    EXPECT_EQ(IGRPTraceFileName("14_05_09_March_7_2007"), "getIGRPNet_14_05_09_March_7_2007.txt");
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString path = QDir(folder.path()).filePath("getIGRPNet_s.txt");
@@ -359,8 +353,8 @@ TEST(WriteIGRPTrace, AnExistingFileOrLinkOfItsNameIsNeverWrittenThrough) {
             WriteIGRPTrace(stamp, {"i = 0"}, dir.path());
             ADD_FAILURE() << c.what << ": written through";
         } catch (const FileError& e) {
-            EXPECT_TRUE(e.message().contains(IGRPTraceFileName(stamp))) << Str(e.message());
-            EXPECT_TRUE(e.message().contains("exists already")) << Str(e.message());
+            EXPECT_TRUE(e.message().contains(IGRPTraceFileName(stamp))) << e.message();
+            EXPECT_TRUE(e.message().contains("exists already")) << e.message();
         }
     }
     EXPECT_EQ(read(dir.filePath(IGRPTraceFileName("1"))), "old\r\n");
@@ -376,19 +370,16 @@ TEST(WriteIGRPTrace, AFolderThatCannotTakeTheFileGivesAFileError) {
         WriteIGRPTrace("s", {"i = 0"}, missing);
         FAIL() << "no error";
     } catch (const FileError& e) {
-        EXPECT_TRUE(e.message().contains("getIGRPNet_s.txt")) << Str(e.message());
+        EXPECT_TRUE(e.message().contains("getIGRPNet_s.txt")) << e.message();
     }
 }
 
 TEST(RoutingProtocolRecords, CellsRoundTrip) {
     const RoutingProtocolRow row{"OSPF", "1", "10.0.0.1", "n", "a", "m"};
-    EXPECT_EQ(Strs(row.cells()),
-              (std::vector<std::string>{"OSPF", "1", "10.0.0.1", "n", "a", "m"}));
+    EXPECT_EQ(row.cells(), (QStringList{"OSPF", "1", "10.0.0.1", "n", "a", "m"}));
     EXPECT_EQ(RoutingProtocolRow::fromCells(row.cells()).cells(), row.cells());
-    EXPECT_EQ(Strs(RoutingProtocolRow::fromCells({"", "", ""}).cells()),
-              (std::vector<std::string>(6, "")));
+    EXPECT_EQ(RoutingProtocolRow::fromCells({"", "", ""}).cells(), (QStringList(6, "")));
     const RPInterfaceRow advertise{"f0/0", "10.0.0.0", "10.0.0.1", "255.0.0.0"};
-    EXPECT_EQ(Strs(advertise.cells()),
-              (std::vector<std::string>{"f0/0", "10.0.0.0", "10.0.0.1", "255.0.0.0"}));
+    EXPECT_EQ(advertise.cells(), (QStringList{"f0/0", "10.0.0.0", "10.0.0.1", "255.0.0.0"}));
     EXPECT_EQ(RPInterfaceRow::fromCells(advertise.cells()).cells(), advertise.cells());
 }

@@ -9,7 +9,7 @@
 using namespace router_test;
 
 TEST(RoutePresetFor, GivesEachTypeItsNetworkAndMask) {
-    EXPECT_EQ(Strs(RouteTypeItems()), (std::vector<std::string>{"Static", "Default", "Dynamic"}));
+    EXPECT_EQ(RouteTypeItems(), (QStringList{"Static", "Default", "Dynamic"}));
     struct Case {
         const char* type;
         bool editable;
@@ -23,8 +23,8 @@ TEST(RoutePresetFor, GivesEachTypeItsNetworkAndMask) {
         const auto preset = RoutePresetFor(c.type);
         ASSERT_TRUE(preset) << c.type;
         EXPECT_EQ(preset->editable, c.editable) << c.type;
-        EXPECT_EQ(Str(preset->network), c.network);
-        EXPECT_EQ(Str(preset->mask), c.mask);
+        EXPECT_EQ(preset->network, c.network);
+        EXPECT_EQ(preset->mask, c.mask);
     }
     for (const char* other : {"", "static", "Static "})
         EXPECT_FALSE(RoutePresetFor(other)) << other;
@@ -32,8 +32,8 @@ TEST(RoutePresetFor, GivesEachTypeItsNetworkAndMask) {
 
 TEST(RouteRecord, CellsRoundTrip) {
     const RouteRow route{"Static", "16.16.16.0", "255.255.255.0", "200.200.200.34"};
-    EXPECT_EQ(Strs(route.cells()), (std::vector<std::string>{"Static", "16.16.16.0",
-                                                             "255.255.255.0", "200.200.200.34"}));
+    EXPECT_EQ(route.cells(),
+              (QStringList{"Static", "16.16.16.0", "255.255.255.0", "200.200.200.34"}));
     EXPECT_EQ(RouteRow::fromCells(route.cells()).cells(), route.cells());
 }
 
@@ -57,7 +57,7 @@ TEST(OTHCommandItems, RouterItemsAsTheMenuGivesThem) {
         Commented("show ip eigrp neighbor", 9, 5, "EIGRP neighbor"),
         Commented("show ip eigrp topology", 9, 5, "EIGRP topology"),
     };
-    EXPECT_EQ(Strs(RouterOTHCommandItems()), Strs(expected));
+    EXPECT_EQ(RouterOTHCommandItems(), expected);
 }
 
 TEST(OTHCommandItems, SwitchItemsAsTheMenuGivesThem) {
@@ -69,7 +69,7 @@ TEST(OTHCommandItems, SwitchItemsAsTheMenuGivesThem) {
         Commented("show interface status", 14, 5, "Interface Status"),
         Commented("show span", 30, 5, "Verify Spanning-Tree"),
     };
-    EXPECT_EQ(Strs(SwitchOTHCommandItems()), Strs(expected));
+    EXPECT_EQ(SwitchOTHCommandItems(), expected);
 }
 
 TEST(OTHCommandItems, AccessPointItemsAsTheMenuGivesThem) {
@@ -88,7 +88,7 @@ TEST(OTHCommandItems, AccessPointItemsAsTheMenuGivesThem) {
         Commented("show ip proxy-mobile detail", 14, 1, "display proxy Mobile IP details."),
         "show led flash",
     };
-    EXPECT_EQ(Strs(APOTHCommandItems()), Strs(expected));
+    EXPECT_EQ(APOTHCommandItems(), expected);
 }
 
 TEST(OTHCommandRecord, IsTheWholeItem) {

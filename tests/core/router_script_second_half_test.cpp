@@ -7,7 +7,7 @@ using namespace router_test;
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using Lines = QStringList;
 
 Checked<RoutingProtocolRow> Header(const char* type, const char* number = "",
                                    const char* routerID = "", bool checked = true) {
@@ -26,7 +26,7 @@ Checked<RoutingProtocolRow> Metric(const char* metric, bool checked = true) {
 Lines ProtocolLines(const RouterScriptSecondHalfSnapshot& snapshot) {
     QStringList lines;
     AppendRouterScriptSecondHalf(lines, snapshot, {});
-    const Lines all = Strs(lines);
+    const Lines all = lines;
     EXPECT_GE(all.size(), 4u);
     return Lines(all.begin(), all.end() - 4);
 }
@@ -51,7 +51,7 @@ TEST(RouterScriptSecondHalf, WithoutCheckedRowsWritesFourLines) {
     snapshot.commands = {{{"show running-config"}, false}};
     QStringList lines{"before"};
     AppendRouterScriptSecondHalf(lines, snapshot, {});
-    EXPECT_EQ(Strs(lines), (Lines{"before", " ", " ", "exit", " "}));
+    EXPECT_EQ(lines, (Lines{"before", " ", " ", "exit", " "}));
 }
 
 TEST(RouterScriptSecondHalf, WritesTheWorkedExample) {
@@ -63,7 +63,7 @@ TEST(RouterScriptSecondHalf, WritesTheWorkedExample) {
     snapshot.routes = {{{"Static", "16.16.16.0", "255.255.255.0", "200.200.200.34"}, true}};
     QStringList lines;
     AppendRouterScriptSecondHalf(lines, snapshot, {});
-    EXPECT_EQ(Strs(lines), Strs(WorkedExampleSecondHalf()));
+    EXPECT_EQ(lines, WorkedExampleSecondHalf());
 }
 
 TEST(RouterScriptSecondHalf, HeadersOpenTheirBlocks) {
@@ -93,7 +93,7 @@ TEST(RouterScriptSecondHalf, HeadersOpenTheirBlocks) {
     for (const Case& c : cases) {
         RouterScriptSecondHalfSnapshot snapshot = Protocols({c.header});
         snapshot.NoAutoSummary = c.noAutoSummary;
-        EXPECT_EQ(ProtocolLines(snapshot), c.lines) << Str(c.header.row.type);
+        EXPECT_EQ(ProtocolLines(snapshot), c.lines) << c.header.row.type;
     }
 }
 
@@ -167,7 +167,7 @@ TEST(RouterScriptSecondHalf, ExtendedEntriesAndGroupsAndRoutesFollowInListOrder)
                        {{"Dynamic", "10.10.10.96", "255.255.255.240", "1.1.1.1"}, false}};
     QStringList lines;
     AppendRouterScriptSecondHalf(lines, snapshot, {});
-    EXPECT_EQ(Strs(lines),
+    EXPECT_EQ(lines,
               (Lines{" ", "   access-list 101 deny tcp 10.1.1.0 0.0.0.255 eq 80 any",
                      "   access-list web permit ip any lt  any", " ", "   interface s0",
                      "      ip access-group 101 in", "   exit", " ", "   interface f0/0",
@@ -195,8 +195,8 @@ TEST(RouterScriptSecondHalf, CommandsAreSeparatedUnlessLastInTheList) {
         QStringList lines;
         AppendRouterScriptSecondHalf(lines, snapshot, {});
         Lines expected = Tail;
-        expected.insert(expected.end(), c.lines.begin(), c.lines.end());
-        EXPECT_EQ(Strs(lines), expected);
+        expected += c.lines;
+        EXPECT_EQ(lines, expected);
     }
 }
 
@@ -210,9 +210,9 @@ TEST(RouterScriptSecondHalf, LeavesTheLastReadValuesInTheEditor) {
 
     RoutingProtocolEditorState after = AppendRouterScriptSecondHalf(
         lines, Protocols({Header("RIP v1"), Net("1.0.0.0", "", false)}), before);
-    EXPECT_EQ(Str(after.RPNumber), "old");
-    EXPECT_EQ(Str(after.RouterID), "9.9.9.9");
-    EXPECT_EQ(Str(after.OSPFArea), "4");
+    EXPECT_EQ(after.RPNumber, "old");
+    EXPECT_EQ(after.RouterID, "9.9.9.9");
+    EXPECT_EQ(after.OSPFArea, "4");
     EXPECT_TRUE(after.RIPAdded);
 
     after = AppendRouterScriptSecondHalf(
@@ -221,7 +221,7 @@ TEST(RouterScriptSecondHalf, LeavesTheLastReadValuesInTheEditor) {
                    Header("OSPF", "2", "2.2.2.2", false), Header("EIGRP", "300"), Net("10.0.0.0"),
                    Metric("var 1"), Header("IGRP", "400", "", false)}),
         before);
-    EXPECT_EQ(Str(after.RPNumber), "300");
-    EXPECT_EQ(Str(after.RouterID), "1.1.1.1");
-    EXPECT_EQ(Str(after.OSPFArea), "");
+    EXPECT_EQ(after.RPNumber, "300");
+    EXPECT_EQ(after.RouterID, "1.1.1.1");
+    EXPECT_EQ(after.OSPFArea, "");
 }

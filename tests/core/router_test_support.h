@@ -1,27 +1,14 @@
 #pragma once
-// Shared helpers of the router logic tests: texts as std::string so that a failed comparison
-// shows them readably, and short builders of checked rows.
+// Shared helpers of the router logic tests: short builders of checked rows and the worked
+// example's lines.
 
 #include "devices/checked_row.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVector>
-#include <string>
-#include <vector>
 
 namespace router_test {
-
-inline std::string Str(const QString& text) {
-    return text.toStdString();
-}
-
-inline std::vector<std::string> Strs(const QStringList& texts) {
-    std::vector<std::string> out;
-    for (const QString& text : texts)
-        out.push_back(text.toStdString());
-    return out;
-}
 
 template <class R> QVector<Checked<R>> AllChecked(const QVector<R>& rows) {
     QVector<Checked<R>> out;
@@ -31,12 +18,11 @@ template <class R> QVector<Checked<R>> AllChecked(const QVector<R>& rows) {
 }
 
 // The cells of each row, with "[x] " or "[ ] " in front of the first for its check box.
-template <class R> std::vector<std::string> RowTexts(const QVector<Checked<R>>& rows) {
-    std::vector<std::string> out;
-    for (const auto& row : rows) {
-        out.push_back((row.checked ? "[x] " : "[ ] ") +
-                      row.row.cells().join(QLatin1Char('|')).toStdString());
-    }
+template <class R> QStringList RowTexts(const QVector<Checked<R>>& rows) {
+    QStringList out;
+    for (const auto& row : rows)
+        out.push_back(QLatin1String(row.checked ? "[x] " : "[ ] ") +
+                      row.row.cells().join(QLatin1Char('|')));
     return out;
 }
 

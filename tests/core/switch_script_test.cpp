@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-using router_test::Strs;
-
 namespace {
 
 template <class R> QVector<Checked<R>> Rows(std::initializer_list<Checked<R>> rows) {
@@ -50,23 +48,23 @@ QStringList Between(const QStringList& lines, const QString& from, qsizetype cou
 TEST(SwitchScript, WorkedExampleGivesItsFortyFourLines) {
     const QStringList lines = Script(WorkedExample());
     EXPECT_EQ(lines.size(), 44);
-    EXPECT_EQ(Strs(lines), Strs(switch_test::WorkedExampleLines()));
+    EXPECT_EQ(lines, switch_test::WorkedExampleLines());
 }
 
 TEST(SwitchScript, NothingCheckedNoListsNoDomain) {
-    EXPECT_EQ(Strs(Script(Bare())), Strs(switch_test::BareLines()));
+    EXPECT_EQ(Script(Bare()), switch_test::BareLines());
     // The sample interface rows unchecked give no lines either.
     SwitchScriptSnapshot s = Bare();
     s.interfaces = WorkedExample().interfaces;
     s.interfaces[1].checked = false;
-    EXPECT_EQ(Strs(Script(s)), Strs(switch_test::BareLines()));
+    EXPECT_EQ(Script(s), switch_test::BareLines());
 }
 
 TEST(SwitchScript, HostnameLineFollowsTheOpening) {
     SwitchScriptSnapshot s = Bare();
     s.hostname = QStringLiteral("SW1");
-    EXPECT_EQ(Strs(Script(s).mid(0, 4)),
-              Strs({"enable", "configure terminal", "   hostname SW1", " "}));
+    EXPECT_EQ(Script(s).mid(0, 4),
+              QStringList({"enable", "configure terminal", "   hostname SW1", " "}));
 }
 
 TEST(SwitchScript, ListsWithRowsNoneCheckedGiveTheirFrames) {
@@ -74,7 +72,7 @@ TEST(SwitchScript, ListsWithRowsNoneCheckedGiveTheirFrames) {
     s.vlans = Rows<VLANRow>({{{"10", "sales"}, false}, {{"20", "ops"}, false}});
     s.ports = Rows<Port2VLANRow>({{{"10", " f0/2"}, false}});
     s.trunks = Rows<TrunkRow>({{{" f0/3", "ISL"}, false}});
-    EXPECT_EQ(Strs(Script(s)), Strs(switch_test::FramesOnlyLines()));
+    EXPECT_EQ(Script(s), switch_test::FramesOnlyLines());
 }
 
 TEST(SwitchScript, SeparatorAfterEachWrittenPortRowUnlessItStandsLast) {
@@ -107,8 +105,7 @@ TEST(SwitchScript, SeparatorAfterEachWrittenPortRowUnlessItStandsLast) {
                                 "      switchport access vlan 20",
                                 "   exit"};
         expected << c.tail;
-        EXPECT_EQ(Strs(Between(lines, "configure terminal", expected.size())), Strs(expected))
-            << c.name;
+        EXPECT_EQ(Between(lines, "configure terminal", expected.size()), expected) << c.name;
 
         // The trunk block follows the same rule.
         SwitchScriptSnapshot t = Bare();
@@ -122,12 +119,11 @@ TEST(SwitchScript, SeparatorAfterEachWrittenPortRowUnlessItStandsLast) {
                                    "      switchport mode trunk",
                                    "   exit",
                                    " "};
-        EXPECT_EQ(Strs(Between(trunkLines, "configure terminal", first.size())), Strs(first))
-            << c.name;
+        EXPECT_EQ(Between(trunkLines, "configure terminal", first.size()), first) << c.name;
         const QStringList end = c.lastChecked ? QStringList{"      switchport mode trunk",
                                                             "   exit", "exit", "exit", " "}
                                               : QStringList{"   exit", " ", "exit", "exit", " "};
-        EXPECT_EQ(Strs(trunkLines.mid(trunkLines.size() - 5)), Strs(end)) << c.name;
+        EXPECT_EQ(trunkLines.mid(trunkLines.size() - 5), end) << c.name;
     }
 }
 
@@ -146,11 +142,11 @@ TEST(SwitchScript, VTPBlockWithoutVLANsAndAsClient) {
              << "exit"
              << "exit"
              << " ";
-    EXPECT_EQ(Strs(Script(s)), Strs(expected));
+    EXPECT_EQ(Script(s), expected);
     s.vtpType = "Server";
     EXPECT_TRUE(Script(s).contains("   vtp server"));
     s.vtpDomain.clear();
-    EXPECT_EQ(Strs(Script(s)), Strs(switch_test::BareLines())) << "no domain, no block";
+    EXPECT_EQ(Script(s), switch_test::BareLines()) << "no domain, no block";
 }
 
 TEST(SwitchScript, InterfaceBlocksWithDescriptionAndNoShut) {
@@ -177,7 +173,7 @@ TEST(SwitchScript, InterfaceBlocksWithDescriptionAndNoShut) {
                                   "      ip address 10.0.0.5 255.0.0.0",
                                   "   exit",
                                   "exit"};
-    EXPECT_EQ(Strs(Script(s).mid(8, expected.size())), Strs(expected))
+    EXPECT_EQ(Script(s).mid(8, expected.size()), expected)
         << "a one-character no-shut cell writes no line";
 }
 
@@ -210,8 +206,8 @@ TEST(SwitchScript, CheckedCommandsWithTheirTailsAndSeparators) {
     expected << tail << " "
              << "show running-config"
              << " ";
-    EXPECT_EQ(Strs(Script(s)), Strs(expected));
+    EXPECT_EQ(Script(s), expected);
     s.commands[2].checked = true;
     expected << "show version";
-    EXPECT_EQ(Strs(Script(s)), Strs(expected)) << "no separator after the last row";
+    EXPECT_EQ(Script(s), expected) << "no separator after the last row";
 }
