@@ -20,27 +20,28 @@ QString ErrorOf(const std::function<void()>& work) {
 
 TEST(OctetConversions, TextsOfTheEditsBecomeTheirFigures) {
     struct Case {
+        const char* name;
         std::function<QString()> run;
         const char* expected;
     };
     const Case cases[] = {
-        {[] { return BinaryTextToDecimal("101"); }, "5"},
-        {[] { return BinaryTextToDecimal("00000101"); }, "5"},
-        {[] { return BinaryTextToDecimal("11111111"); }, "255"},
-        {[] { return BinaryTextToDecimal("0"); }, "0"},
-        {[] { return BinaryTextToDecimal("1011"); }, "11"},
-        {[] { return DecimalTextToBinary("5"); }, "00000101"},
-        {[] { return DecimalTextToBinary("+5"); }, "00000101"},
-        {[] { return DecimalTextToBinary("-5"); }, "00000000"},
-        {[] { return DecimalTextToBinary("255"); }, "11111111"},
-        {[] { return DecimalTextToBinary("300"); }, "100101100"},
-        {[] { return AndOctetTexts("172", "240"); }, "160"},
-        {[] { return AndOctetTexts("172", "255"); }, "172"},
-        {[] { return AndOctetTexts("172", "0"); }, "0"},
-        {[] { return AndOctetTexts("300", "255"); }, "150"},
+        {"BinaryTextToDecimal(101)", [] { return BinaryTextToDecimal("101"); }, "5"},
+        {"BinaryTextToDecimal(00000101)", [] { return BinaryTextToDecimal("00000101"); }, "5"},
+        {"BinaryTextToDecimal(11111111)", [] { return BinaryTextToDecimal("11111111"); }, "255"},
+        {"BinaryTextToDecimal(0)", [] { return BinaryTextToDecimal("0"); }, "0"},
+        {"BinaryTextToDecimal(1011)", [] { return BinaryTextToDecimal("1011"); }, "11"},
+        {"DecimalTextToBinary(5)", [] { return DecimalTextToBinary("5"); }, "00000101"},
+        {"DecimalTextToBinary(+5)", [] { return DecimalTextToBinary("+5"); }, "00000101"},
+        {"DecimalTextToBinary(-5)", [] { return DecimalTextToBinary("-5"); }, "00000000"},
+        {"DecimalTextToBinary(255)", [] { return DecimalTextToBinary("255"); }, "11111111"},
+        {"DecimalTextToBinary(300)", [] { return DecimalTextToBinary("300"); }, "100101100"},
+        {"AndOctetTexts(172, 240)", [] { return AndOctetTexts("172", "240"); }, "160"},
+        {"AndOctetTexts(172, 255)", [] { return AndOctetTexts("172", "255"); }, "172"},
+        {"AndOctetTexts(172, 0)", [] { return AndOctetTexts("172", "0"); }, "0"},
+        {"AndOctetTexts(300, 255)", [] { return AndOctetTexts("300", "255"); }, "150"},
     };
-    for (size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_EQ(cases[i].run(), cases[i].expected) << "case " << i;
+    for (const Case& c : cases)
+        EXPECT_EQ(c.run(), c.expected) << c.name;
 }
 
 TEST(OctetConversions, LoneSignsAndSignsBetweenDigitsAreNoNumbers) {

@@ -75,11 +75,12 @@ TEST(RouterScriptFirstHalf, InterfaceBlocks) {
           "   exit"}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.row.name);
         RouterFirstHalfInput in = Shipped();
         in.checkedInterfaces = {c.row};
         const QStringList lines = FirstHalf(in);
         const int start = 3 + int(kConsole.size());
-        EXPECT_EQ(lines.mid(start, c.block.size()), c.block) << c.row.name.toStdString();
+        EXPECT_EQ(lines.mid(start, c.block.size()), c.block);
         EXPECT_EQ(lines.at(start + c.block.size()), " ");
         EXPECT_EQ(lines.at(start + c.block.size() + 1), "   #     Security");
     }

@@ -29,7 +29,7 @@ TEST(TypedLine, TakesNoMoreThanTheLimitLeavesRoomFor) {
         const auto kept = KeptTypedLine(c.previous, c.current, c.maxTyped);
         ASSERT_EQ(kept.has_value(), c.kept.has_value()) << c.name;
         if (kept) {
-            EXPECT_EQ(kept->text.toStdString(), c.kept->toStdString()) << c.name;
+            EXPECT_EQ(kept->text, *c.kept) << c.name;
             EXPECT_EQ(kept->cursor, c.cursor) << c.name;
         }
     }
