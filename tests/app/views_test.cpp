@@ -207,3 +207,39 @@ TEST_F(ViewsTest, ClickThatKeepsTheSelectionRunsTheSectionSetUpAgain) {
     QTest::mouseClick(bar, Qt::RightButton, {}, emptyPart);
     EXPECT_TRUE(advertised->IsChecked(0));
 }
+
+// The main window knows the calculators only from their list: each listed calculator is
+// offered in the calculator menu or hidden there (a hidden item runs nothing); its item, its
+// Ctrl key and its view command show its panel alone under its header, outside device mode.
+TEST_F(ViewsTest, EveryListedCalculatorIsReachedByItsItemAndItsKey) {
+    ASSERT_EQ(form->Calculators.size(), 4u);
+    for (CalculatorDescription& calculator : form->Calculators) {
+        SCOPED_TRACE(calculator.itemName);
+        QAction* item = MenuItem(form, calculator.itemName.toLatin1().constData());
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->isVisible(), calculator.visible);
+        EXPECT_EQ(item->isEnabled(), calculator.visible);
+        std::vector<std::function<void()>> commands{
+            [this, &calculator] { form->ShowCalculatorView(calculator); }};
+        if (calculator.visible) {
+            commands.push_back([item] { item->trigger(); });
+        } else {
+            RunView(form, "Switch1");
+            item->trigger();
+            EXPECT_EQ(form->Label_Header->text(), "Configure Switch.[Interfaces]");
+        }
+        if (calculator.key != 0)
+            commands.push_back(
+                [this, &calculator] { Press(Qt::Key(calculator.key), Qt::ControlModifier); });
+        for (const auto& command : commands) {
+            RunView(form, "Switch1");
+            command();
+            EXPECT_EQ(form->Label_Header->text(), calculator.header);
+            ASSERT_NE(calculator.panel, nullptr);
+            for (QWidget* panel : form->ViewPanels())
+                EXPECT_EQ(panel->isVisible(), panel == calculator.panel) << panel->objectName();
+            EXPECT_FALSE(form->DeviceMode);
+            EXPECT_EQ(form->CurrentDevice, "switch");
+        }
+    }
+}
