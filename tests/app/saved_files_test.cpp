@@ -101,6 +101,7 @@ TEST_F(SavedFilesTest, RowsAreNumberedByLinePositionWithWidthFromTheLineCount) {
         {101, {"001", "009", "010", "099", "100", "101"}, {0, 8, 9, 98, 99, 100}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.lines << " lines");
         QByteArray bytes;
         for (int k = 1; k <= c.lines; ++k)
             bytes += "/home/user/r" + QByteArray::number(k) + ".txt|14:05:09 March 7 2007\r\n";

@@ -95,6 +95,7 @@ TEST(ParseFilesRegister, NumbersWidenWithTheWholeFile) {
         {1200, {{1, "001"}, {999, "999"}, {1000, "1000"}, {1200, "1200"}}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.lineCount << " lines");
         const QVector<SavedFileEntry> entries = ParseFilesRegister(Lines(c.lineCount));
         ASSERT_EQ(entries.size(), c.lineCount);
         for (const auto& [row, number] : c.numbers)

@@ -81,6 +81,7 @@ TEST(AddRP, EachProtocolHasItsOwnFirstPass) {
                           {" EIGRP", &RoutingProtocolEditorState::EIGRPAdded},
                           {" ISIS", &RoutingProtocolEditorState::ISISAdded}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
         RoutingProtocolEditorState others;
         for (const Case& o : cases)
             others.*(o.flag) = &o != &c;
@@ -130,14 +131,14 @@ TEST(AddRP, OspfAreasFollowTheirInterfaces) {
         {{}, "", {"", ""}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.areaItems.join(','));
         AddRPControls controls = Controls(" OSPF");
         controls.areaItems = c.areaItems;
         RoutingProtocolEditorState state;
         state.OSPFArea = c.areaBefore;
         const AddRPResult result = AddRP(controls, ThreeInterfaces(), state);
         ASSERT_EQ(result.rows.size(), 3);
-        EXPECT_EQ((QStringList{result.rows[1].row.area, result.rows[2].row.area}), c.areas)
-            << c.areaItems.join(',').toStdString();
+        EXPECT_EQ((QStringList{result.rows[1].row.area, result.rows[2].row.area}), c.areas);
     }
 }
 

@@ -20,9 +20,10 @@ TEST(RoutePresetFor, GivesEachTypeItsNetworkAndMask) {
                           {"Default", false, "0.0.0.0", "0.0.0.0"},
                           {"Dynamic", true, "10.10.10.96", "255.255.255.240"}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
         const auto preset = RoutePresetFor(c.type);
-        ASSERT_TRUE(preset) << c.type;
-        EXPECT_EQ(preset->editable, c.editable) << c.type;
+        ASSERT_TRUE(preset);
+        EXPECT_EQ(preset->editable, c.editable);
         EXPECT_EQ(preset->network, c.network);
         EXPECT_EQ(preset->mask, c.mask);
     }

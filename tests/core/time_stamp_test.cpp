@@ -39,6 +39,7 @@ TEST(TimeStamp, FileNameStampHasNoLeadingZeros) {
         {QDateTime(QDate(812, 6, 15), QTime(12, 30, 0)), "12_30_0_June_15_812"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
         QString text;
         TimeStamp(1, c.moment, text);
         EXPECT_EQ(text, QString::fromLatin1(c.expected));
@@ -57,6 +58,7 @@ TEST(TimeStamp, DateTextIsTimeThenMonthDayYear) {
         {QDateTime(QDate(2021, 11, 30), QTime(0, 0, 0)), "H:m:s", "0:0:0 November 30 2021"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
         QString text;
         TimeStamp(0, c.moment, QString::fromLatin1(c.format), text);
         EXPECT_EQ(text, QString::fromLatin1(c.expected));

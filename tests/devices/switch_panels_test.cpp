@@ -93,9 +93,10 @@ TEST_F(SwitchPanels, InterfaceRowsOfBothForms) {
         {"FastEthernet", "0/12", "f0/12"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
         AddInterface(c.type, c.number, "10.1.1.1", "/24");
-        EXPECT_EQ(LastInterfaceRow(), (QStringList{c.caption, "10.1.1.1", "255.255.255.0", "", ""}))
-            << c.caption;
+        EXPECT_EQ(LastInterfaceRow(),
+                  (QStringList{c.caption, "10.1.1.1", "255.255.255.0", "", ""}));
         const bool port = QString(c.type) == "FastEthernet";
         EXPECT_EQ(interfaces()->CB_SW_FastEthernet_Number->isVisible(), port);
         EXPECT_EQ(interfaces()->CB_SW_FastEthernet_Number->isEnabled(), port);
