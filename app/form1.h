@@ -122,7 +122,8 @@ public:
 
     // The devices, in menu order; each owns its section panels.
     std::vector<std::unique_ptr<DeviceDescription>> Devices;
-    // The calculators, in menu order; their panels are made when one is first shown.
+    // The calculators, in menu order (fixed once made: the menu items hold their addresses);
+    // their panels are made when one is first shown.
     std::vector<CalculatorDescription> Calculators;
     QWidget* Panel_Save;
 
