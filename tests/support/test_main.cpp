@@ -2,6 +2,7 @@
 // settings kept away from the user's own, the program's font, and the recording desktop
 // installed.
 #include "app/program_main.h"
+#include "tests/support/isolated_home.h"
 #include "tests/support/recording_desktop.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseHomeOfOwn();
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     UseProgramFont();
