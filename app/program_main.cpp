@@ -7,40 +7,11 @@
 #include "platform/termination_signals.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QFont>
-#include <QStandardPaths>
 
 TForm1* Form1 = nullptr;
 TAboutBox* AboutBox = nullptr;
 TPreviewForm* PreviewForm = nullptr;
-
-namespace {
-
-QString& FolderSet() {
-    static QString folder;
-    return folder;
-}
-
-} // namespace
-
-QString ProgramFolder() {
-    return FolderSet().isEmpty() ? QCoreApplication::applicationDirPath() : FolderSet();
-}
-
-void SetProgramFolder(const QString& folder) {
-    FolderSet() = folder;
-}
-
-QString RegisterFolder() {
-    const QString program = ProgramFolder();
-    if (QFileInfo(program).isWritable())
-        return program;
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(data);
-    return data;
-}
 
 void CreateWindows() {
     Form1 = new TForm1();

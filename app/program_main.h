@@ -1,7 +1,7 @@
 #pragma once
 // The main block: the application object, the three windows and the message loop.
 
-#include <QString>
+#include "app/program_folders.h"
 
 class TForm1;
 class TAboutBox;
@@ -17,17 +17,6 @@ extern TPreviewForm* PreviewForm;
 void CreateWindows();
 // Releases the three windows.
 void DestroyWindows();
-
-// The program's folder, where it keeps its register: the folder of the executable, without a
-// trailing separator, unless SetProgramFolder named another one.
-QString ProgramFolder();
-// Points the program at another folder (tests keep their files in one of their own); an empty
-// folder restores the executable's. Read by the main window's start-up.
-void SetProgramFolder(const QString& folder);
-
-// The folder of the register of saved files: the program's folder where the program may write
-// there, else (an installed program) the user's data folder of the program.
-QString RegisterFolder();
 
 // The application's own settings, once the application object exists: its name and maker
 // (where its data lives) and the program's font (UseProgramFont).
