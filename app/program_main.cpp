@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <cstdio>
 
 TForm1* Form1 = nullptr;
 TAboutBox* AboutBox = nullptr;
@@ -39,7 +40,28 @@ void SetUpApplication() {
     UseProgramFont();
 }
 
+QString MissingDisplayMessage(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "-platform") == 0 || qstrncmp(argv[i], "-platform=", 10) == 0)
+            return QString();
+    }
+    // The first of a list ("wayland;xcb"), without its options ("xcb:nograb").
+    const QByteArray platform =
+        qgetenv("QT_QPA_PLATFORM").split(';').constFirst().split(':').constFirst().trimmed();
+    if (!platform.isEmpty() && platform != "xcb" && !platform.startsWith("wayland"))
+        return QString();
+    if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return QString();
+    return QStringLiteral("NOSKA QTV needs a desktop session to show its window, and there is "
+                          "none here: neither DISPLAY nor WAYLAND_DISPLAY is set. Start it from "
+                          "a desktop session, or set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland).");
+}
+
 int ProgramMain(int argc, char** argv) {
+    if (const QString missing = MissingDisplayMessage(argc, argv); !missing.isEmpty()) {
+        std::fprintf(stderr, "%s\n", missing.toLocal8Bit().constData());
+        return 1;
+    }
     QApplication app(argc, argv);
     SetUpApplication();
     QApplication::setQuitOnLastWindowClosed(false);

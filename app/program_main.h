@@ -26,4 +26,12 @@ void SetUpApplication();
 // the start. Scripts that need shaping are still shaped.
 void UseProgramFont();
 
+// What the program says when it is started with no display to show its window on, before the
+// application object exists (which would end the program with an abort): empty where there is
+// one, or where the platform asked for needs none (QT_QPA_PLATFORM or -platform naming, say,
+// offscreen).
+QString MissingDisplayMessage(int argc, char** argv);
+
+// Runs the program; 1 at once, with MissingDisplayMessage on the error output, without a
+// display.
 int ProgramMain(int argc, char** argv);
