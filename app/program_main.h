@@ -32,6 +32,6 @@ void UseProgramFont();
 // offscreen).
 QString MissingDisplayMessage(int argc, char** argv);
 
-// Runs the program; 1 at once, with MissingDisplayMessage on the error output, without a
-// display.
+// Runs the program. Without a display it ends at once with 1 and MissingDisplayMessage on the
+// error output; on a display that does not answer, with 1 and a message of the same kind.
 int ProgramMain(int argc, char** argv);
