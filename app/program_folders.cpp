@@ -12,6 +12,9 @@ QString& FolderSet() {
     return folder;
 }
 
+// The desktop entry an installed program has under its prefix.
+const char* const kDesktopEntry = "share/applications/noska-qtv.desktop";
+
 } // namespace
 
 QString ProgramFolder() {
@@ -22,10 +25,6 @@ void SetProgramFolder(const QString& folder) {
     FolderSet() = folder;
 }
 
-QString DesktopEntryName() {
-    return QStringLiteral("noska-qtv.desktop");
-}
-
 bool RunsInstalled(const QString& programFolder) {
     const QFileInfo folder(programFolder);
     if (!folder.isWritable())
@@ -34,8 +33,7 @@ bool RunsInstalled(const QString& programFolder) {
     if (folder.fileName() != QLatin1String("bin"))
         return false;
     const QDir prefix(folder.absoluteFilePath() + QLatin1String("/.."));
-    return QFileInfo(prefix.filePath(QLatin1String("share/applications/") + DesktopEntryName()))
-        .isFile();
+    return QFileInfo(prefix.filePath(QLatin1String(kDesktopEntry))).isFile();
 }
 
 QString RegisterFolder() {

@@ -1,11 +1,11 @@
 #pragma once
-// Where the program keeps the user's files; the one place that decides it. Run from the folder
-// it was built in, it keeps them in its own folder: the register of saved files beside it and
-// the save dialogs starting there. Run as an installed program (its folder takes no new files,
-// or it is the bin folder of a prefix that holds the program's desktop entry), the register
-// lives in the user's data folder and the save dialogs start in the user's documents folder, or
-// in the home folder where there is none: a system folder is not the user's, and a user's
-// ~/.local/bin is no place for documents.
+// Where the program keeps the user's files; the one place that decides it. Run as an installed
+// program (its folder takes no new files, or it is the bin folder of a prefix that holds the
+// program's desktop entry), the register of saved files lives in the user's data folder and the
+// save dialogs start in the user's documents folder, or in the home folder where there is none:
+// a system folder takes no files of the user's, and a user's ~/.local/bin is no place for
+// documents. Run from anywhere else, such as the folder it was built in, it keeps them in its
+// own folder: the register beside it and the save dialogs starting there.
 
 #include <QString>
 
@@ -15,9 +15,6 @@ QString ProgramFolder();
 // Points the program at another folder (tests keep their files in one of their own); an empty
 // folder restores the executable's. Read by the main window's start-up.
 void SetProgramFolder(const QString& folder);
-
-// The desktop entry an installed program has under its prefix, share/applications/<this>.
-QString DesktopEntryName();
 
 // True when a program in this folder runs as an installed one.
 bool RunsInstalled(const QString& programFolder);

@@ -56,20 +56,6 @@ bool PlatformNeedsDisplay(int argc, char** argv) {
     return platform.isEmpty() || platform == "xcb" || platform.startsWith("wayland");
 }
 
-} // namespace
-
-QString MissingDisplayMessage(int argc, char** argv) {
-    if (!PlatformNeedsDisplay(argc, argv))
-        return QString();
-    if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        return QString();
-    return QStringLiteral("NOSKA QTV needs a desktop session to show its window, and there is "
-                          "none here: neither DISPLAY nor WAYLAND_DISPLAY is set. Start it from "
-                          "a desktop session, or set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland).");
-}
-
-namespace {
-
 QtMessageHandler platformStartHandler = nullptr;
 
 // While the application object starts its platform: a display that is named but does not
@@ -81,10 +67,12 @@ void PlatformStartMessage(QtMsgType type, const QMessageLogContext& context, con
         platformStartHandler(type, context, text);
         return;
     }
-    const QString display =
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-            ? QStringLiteral("DISPLAY=%1").arg(qEnvironmentVariable("DISPLAY"))
-            : QStringLiteral("WAYLAND_DISPLAY=%1").arg(qEnvironmentVariable("WAYLAND_DISPLAY"));
+    QStringList named;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (!qEnvironmentVariableIsEmpty(variable))
+            named << QLatin1String(variable) + QLatin1Char('=') + qEnvironmentVariable(variable);
+    }
+    const QString display = named.join(QLatin1String(" or "));
     const QString message =
         QStringLiteral("NOSKA QTV needs a desktop session to show its window, and could not "
                        "open one on %1: the display does not answer or does not let this user "
@@ -97,6 +85,16 @@ void PlatformStartMessage(QtMsgType type, const QMessageLogContext& context, con
 }
 
 } // namespace
+
+QString MissingDisplayMessage(int argc, char** argv) {
+    if (!PlatformNeedsDisplay(argc, argv))
+        return QString();
+    if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return QString();
+    return QStringLiteral("NOSKA QTV needs a desktop session to show its window, and there is "
+                          "none here: neither DISPLAY nor WAYLAND_DISPLAY is set. Start it from "
+                          "a desktop session, or set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland).");
+}
 
 int ProgramMain(int argc, char** argv) {
     if (const QString missing = MissingDisplayMessage(argc, argv); !missing.isEmpty()) {
