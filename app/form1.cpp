@@ -276,7 +276,7 @@ void TForm1::FormCreate() {
     Label_Form->setFixedHeight(17);
     // A register that cannot be read is reported, and the window still comes up whole.
     RunGuarded(this, [this] { LoadFilesRegister(); });
-    Saving->Folder = AppFolderPath();
+    Saving->Folder = SaveFolder();
     DeviceButtonsShown = true;
     ShowDeviceButtons(true);
     // The first device is made and shown now; the others, and the calculators, when first

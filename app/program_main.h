@@ -1,7 +1,7 @@
 #pragma once
 // The main block: the application object, the three windows and the message loop.
 
-#include <QString>
+#include "app/program_folders.h"
 
 class TForm1;
 class TAboutBox;
@@ -18,17 +18,6 @@ void CreateWindows();
 // Releases the three windows.
 void DestroyWindows();
 
-// The program's folder, where it keeps its register: the folder of the executable, without a
-// trailing separator, unless SetProgramFolder named another one.
-QString ProgramFolder();
-// Points the program at another folder (tests keep their files in one of their own); an empty
-// folder restores the executable's. Read by the main window's start-up.
-void SetProgramFolder(const QString& folder);
-
-// The folder of the register of saved files: the program's folder where the program may write
-// there, else (an installed program) the user's data folder of the program.
-QString RegisterFolder();
-
 // The application's own settings, once the application object exists: its name and maker
 // (where its data lives) and the program's font (UseProgramFont).
 void SetUpApplication();
@@ -37,4 +26,12 @@ void SetUpApplication();
 // the start. Scripts that need shaping are still shaped.
 void UseProgramFont();
 
+// What the program says when it is started with no display to show its window on, before the
+// application object exists (which would end the program with an abort): empty where there is
+// one, or where the platform asked for needs none (QT_QPA_PLATFORM or -platform naming, say,
+// offscreen).
+QString MissingDisplayMessage(int argc, char** argv);
+
+// Runs the program. Without a display it ends at once with 1 and MissingDisplayMessage on the
+// error output; on a display that does not answer, with 1 and a message of the same kind.
 int ProgramMain(int argc, char** argv);

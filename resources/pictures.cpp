@@ -90,6 +90,16 @@ QPixmap DrawRouterPicture(const QSize& size) {
     return pixmap;
 }
 
+QPixmap DrawProgramIcon(int size) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal margin = size / 16.0;
+    DrawRouter(p, QRectF(margin, margin, size - 2 * margin, size - 2 * margin));
+    return pixmap;
+}
+
 // The switch: a flat box, two rows of ports on its face and two arrows over them.
 QPixmap SwitchPicture(const QSize& size) {
     QPixmap pixmap(size);

@@ -22,6 +22,9 @@ QPixmap CalculatorMenuPicture();
 // The drawings themselves, whatever was built.
 QPixmap DrawBannerPicture(const QSize& size);
 QPixmap DrawRouterPicture(const QSize& size);
+// The desktop entry's icon at one size: the router with a margin of a sixteenth of the size
+// (at 64 the router picture itself).
+QPixmap DrawProgramIcon(int size);
 QPixmap DrawToolGlyph(const QString& which);
 QPixmap DrawCalculatorMenuPicture();
 

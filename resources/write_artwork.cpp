@@ -1,5 +1,5 @@
 // Writes the program's artwork, drawn by its own artwork code, as files for the build:
-//   write_artwork icon <file.png> <size>   the icon of the desktop entry
+//   write_artwork icon <file.png> <size>   the icon of the desktop entry at that size
 //   write_artwork picture <name> <file>    a picture the start shows, as its raw 32-bit pixels,
 //                                          which the program shows without drawing or decoding
 #include "resources/pictures.h"
@@ -18,8 +18,9 @@ int main(int argc, char** argv) {
     const QString what = QString::fromLocal8Bit(argv[1]);
     if (what == QLatin1String("icon")) {
         const int size = QString::fromLocal8Bit(argv[3]).toInt();
-        return ProgramIcon().pixmap(size, size).save(QString::fromLocal8Bit(argv[2]), "PNG") ? 0
-                                                                                             : 1;
+        if (size <= 0)
+            return 2;
+        return DrawProgramIcon(size).save(QString::fromLocal8Bit(argv[2]), "PNG") ? 0 : 1;
     }
     if (what == QLatin1String("picture")) {
         const QImage image = DrawBuiltArtwork(QString::fromLocal8Bit(argv[2]));

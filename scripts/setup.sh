@@ -6,8 +6,11 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build"
 
+# xdg-utils: xdg-open, which opens a saved file with the desktop's program. The rest of the
+# second line is for the smoke tests (the real program on a virtual display, its installation).
 PACKAGES=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev
-          libbenchmark-dev xvfb xauth xdotool x11-utils x11-apps python3)
+          libbenchmark-dev xdg-utils
+          xvfb xauth xdotool x11-utils x11-apps python3 desktop-file-utils)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

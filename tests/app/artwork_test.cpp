@@ -31,6 +31,28 @@ TEST(Artwork, OtherSizesAreDrawn) {
     EXPECT_EQ(Pixels(RouterPicture(router)), Pixels(DrawRouterPicture(router)));
 }
 
+// The desktop entry's icon is drawn at each size it is installed in, not scaled from one: the
+// picture fills its square at every size, leaves its corners clear, and at 64 is the window's.
+TEST(Artwork, ProgramIconIsDrawnAtEachSize) {
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        const QImage icon = Pixels(DrawProgramIcon(size));
+        ASSERT_EQ(icon.size(), QSize(size, size));
+        EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0) << size;
+        EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255) << size;
+        int left = size;
+        int right = -1;
+        for (int x = 0; x < size; ++x) {
+            if (qAlpha(icon.pixel(x, size / 2)) == 0)
+                continue;
+            left = qMin(left, x);
+            right = qMax(right, x);
+        }
+        EXPECT_LE(left, size / 10) << size;
+        EXPECT_GE(right, size - 1 - size / 10) << size;
+    }
+    EXPECT_EQ(Pixels(DrawProgramIcon(64)), Pixels(ProgramIcon().pixmap(64, 64)));
+}
+
 class ArtworkWindow : public AppFixture {};
 
 TEST_F(ArtworkWindow, MainWindowShowsTheBuiltPictures) {

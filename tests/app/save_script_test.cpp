@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -157,4 +158,33 @@ TEST_F(SaveScriptTest, F9InACalculatorSavesTheScriptOfTheDeviceLastShown) {
                           "      logg syn\r\n   exit\r\nexit\r\nexit\r\n \r\n" +
                               kTrailer);
     EXPECT_EQ(desktop.opened, QStringList({path}));
+}
+
+// Installed in a prefix the user may write (bin/ beside the desktop entry), the program keeps
+// the user's files out of bin/: the dialog starts in the documents folder and the register is
+// written to the data folder.
+TEST_F(SaveScriptTest, InstalledProgramSavesInTheDocumentsAndRegistersInTheDataFolder) {
+    const QByteArray home = qgetenv("HOME");
+    const QString documents = FolderFile("home/Documents");
+    ASSERT_TRUE(QDir().mkpath(documents));
+    ASSERT_TRUE(QDir().mkpath(FolderFile("prefix/bin")));
+    ASSERT_TRUE(QDir().mkpath(FolderFile("prefix/share/applications")));
+    QFile entry(FolderFile("prefix/share/applications/noska-qtv.desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    qputenv("HOME", FolderFile("home").toLocal8Bit());
+    SetProgramFolder(FolderFile("prefix/bin"));
+    Restart();
+    const QString path = documents + "/r1.txt";
+    desktop.saveAnswers.push_back(path);
+    form->Button_SaveClick();
+    ASSERT_EQ(desktop.saveRequests.size(), 1);
+    EXPECT_EQ(desktop.saveRequests.at(0).folder, documents + "/");
+    EXPECT_TRUE(QFile::exists(path));
+    CloseByTimer();
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    qputenv("HOME", home);
+    EXPECT_TRUE(data.startsWith(FolderFile("home/"))) << data.toStdString();
+    EXPECT_EQ(Read(data + "/files_saved.ini"),
+              path.toUtf8() + "|" + DateText(desktop.now).toUtf8() + "\r\n");
+    EXPECT_FALSE(QFile::exists(FolderFile("prefix/bin/files_saved.ini")));
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real program on a virtual X display with a register file beside it, waits for its
 # window, moves between views and sections by keys (the header must follow), shows the preview
-# with F8, asks the program to close with Ctrl+Q and checks that it ends within two seconds and
-# writes the register back.
+# with F8, asks the program to close with Ctrl+Q and checks that its window goes within two
+# seconds, the process ends within a second of it, and the register is written back.
 set -u
 APP="$1"
 . "$(dirname "$0")/x_session.sh"
@@ -53,14 +53,25 @@ kill -0 "$PID" 2>/dev/null || fail "program ended before Ctrl+Q"
 
 focus_window
 xdotool key --window "$WIN" ctrl+q
-for _ in $(seq 1 20); do
+# The window goes at the close timer's next tick; the process ends with it, not a while later.
+gone=""
+for _ in $(seq 1 200); do
+  if ! xwininfo -id "$WIN" 2>/dev/null | grep -q IsViewable; then
+    gone=$(date +%s%N)
+    break
+  fi
+  sleep 0.01
+done
+[ -n "$gone" ] || fail "the window did not go within two seconds"
+for _ in $(seq 1 100); do
   if ! kill -0 "$PID" 2>/dev/null; then
+    ended=$(date +%s%N)
     wait "$PID"; rc=$?
     [ "$rc" -eq 0 ] || fail "program ended with exit $rc"
     cmp -s "$WORK/files_saved.ini" "$WORK/expected.ini" || fail "register not written back"
-    echo "closed (exit $rc), register written"
+    echo "closed (exit $rc) $(( (ended - gone) / 1000000 )) ms after its window went, register written"
     exit 0
   fi
-  sleep 0.1
+  sleep 0.01
 done
-fail "program did not end within two seconds"
+fail "program did not end within a second of its window going"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs the build into a temporary prefix, checks the program, its desktop entry and its
-# icon are where a desktop looks for them, starts the program the way its desktop entry says on
-# a virtual X display, and closes it with Ctrl+Q: it must end and write its register.
+# Installs the build into a temporary prefix, checks the program, its desktop entry (which
+# desktop-file-validate passes without a word) and its icon at each size are where a desktop
+# looks for them, starts the program the way its desktop entry says on a virtual X display, and
+# closes it with Ctrl+Q: it must end and write its register into the user's data folder.
 set -u
 BUILD="$1"
 . "$(dirname "$0")/x_session.sh"
@@ -15,7 +16,16 @@ cmake --install "$BUILD" --prefix "$PREFIX" >/dev/null || fail "install failed"
 ENTRY="$PREFIX/share/applications/noska-qtv.desktop"
 [ -x "$PREFIX/bin/noska-qtv" ] || fail "no program in bin/"
 [ -f "$ENTRY" ] || fail "no desktop entry"
-[ -s "$PREFIX/share/icons/hicolor/256x256/apps/noska-qtv.png" ] || fail "no icon"
+for size in 16 32 48 64 128 256; do
+  ICON="$PREFIX/share/icons/hicolor/${size}x${size}/apps/noska-qtv.png"
+  [ -s "$ICON" ] || fail "no icon of ${size}x${size}"
+  [ "$(python3 "$(dirname "$0")/png_size.py" "$ICON")" = "$size $size" ] ||
+    fail "the ${size}x${size} icon is $(python3 "$(dirname "$0")/png_size.py" "$ICON")"
+done
+command -v desktop-file-validate >/dev/null ||
+  fail "desktop-file-validate is missing (scripts/setup.sh installs desktop-file-utils)"
+said=$(desktop-file-validate "$ENTRY" 2>&1)
+[ -z "$said" ] || fail "desktop-file-validate: $said"
 grep -q '^Icon=noska-qtv$' "$ENTRY" || fail "the entry names another icon"
 EXEC=$(sed -n 's/^Exec=//p' "$ENTRY")
 [ -n "$EXEC" ] || fail "the entry has no Exec line"
@@ -37,7 +47,7 @@ for _ in $(seq 1 30); do
 done
 kill -0 "$PID" 2>/dev/null && fail "the installed program did not end after Ctrl+Q"
 wait "$PID" || fail "the installed program ended with an error"
-# The register goes beside the program where it may write there, else to the data folder.
-[ -f "$PREFIX/bin/files_saved.ini" ] || [ -f "$XDG_DATA_HOME/Veyo/Veyo NOSKA QTV/files_saved.ini" ] ||
-  fail "no register written"
+# Installed beside its desktop entry, the program keeps the register in the user's data folder.
+[ -f "$XDG_DATA_HOME/Veyo/Veyo NOSKA QTV/files_saved.ini" ] || fail "no register in the data folder"
+[ ! -e "$PREFIX/bin/files_saved.ini" ] || fail "the register was written into bin/"
 echo "installed program started from its entry and closed"
