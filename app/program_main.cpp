@@ -4,12 +4,12 @@
 #include "app/form1.h"
 #include "app/preview_form.h"
 #include "platform/guard.h"
+#include "platform/program_look.h"
 #include "platform/termination_signals.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QFont>
 #include <QStandardPaths>
 
 TForm1* Form1 = nullptr;
@@ -56,16 +56,10 @@ void DestroyWindows() {
     Form1 = nullptr;
 }
 
-void UseProgramFont() {
-    QFont font = QApplication::font();
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    QApplication::setFont(font);
-}
-
 void SetUpApplication() {
     QApplication::setApplicationName(QStringLiteral("Veyo NOSKA QTV"));
     QApplication::setOrganizationName(QStringLiteral("Veyo"));
-    UseProgramFont();
+    UseProgramLook();
 }
 
 int ProgramMain(int argc, char** argv) {
