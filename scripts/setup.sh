@@ -7,7 +7,8 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build"
 
 PACKAGES=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev
-          libbenchmark-dev xvfb xauth xdotool x11-utils x11-apps python3)
+          libbenchmark-dev xvfb xauth xdotool x11-utils x11-apps python3
+          fonts-dejavu-core)
 
 missing=()
 for p in "${PACKAGES[@]}"; do
