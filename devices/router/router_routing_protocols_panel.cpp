@@ -89,7 +89,7 @@ RouterRoutingProtocolsPanel::RouterRoutingProtocolsPanel(QWidget* parent) : QWid
                                        {QStringLiteral("Int"), QStringLiteral("Network"),
                                         QStringLiteral("IP"), QStringLiteral("SM")},
                                        this);
-    LV_RP_Interfaces->SetColumnWidths({48, 76, 84});
+    LV_RP_Interfaces->SetColumnWidths({48, 76, 84, 88});
     LV_RP_Interfaces->setGeometry(8, 190, 298, 170);
     Button_RP_AdvertiseNets_CheckAll = Button(
         QStringLiteral("Check All"), "Button_RP_AdvertiseNets_CheckAll", {8, 366, 90, 24}, this);

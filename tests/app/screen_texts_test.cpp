@@ -256,6 +256,11 @@ public:
             Need(header, text, header->fontMetrics().horizontalAdvance(text) + 2 * margin,
                  header->sectionSize(s));
         }
+        // The protocol list's six columns cannot all stand beside the advertise list: it scrolls
+        // sideways, each column holding its texts. Every other list shows all its columns.
+        if (header->parentWidget()->objectName() != QLatin1String("LV_RPs"))
+            Need(header, QStringLiteral("all columns"), header->length(),
+                 header->viewport()->width());
     }
 
     // The rows the list shows, every column: each cell fits its column (a list whose columns are
