@@ -50,7 +50,7 @@ QPalette ProgramPalette() {
 void UseProgramLook() {
     // The fixed layout is measured in Fusion's frames and margins; a desktop style of its own
     // would move them.
-    if (QApplication::style()->name() != QLatin1String("fusion"))
+    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
         QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setFont(ProgramFont());
     QApplication::setPalette(ProgramPalette());
