@@ -542,13 +542,20 @@ static QWidget* KeyOwnerWindow(QWidget* target) {
 }
 
 // Key preview: a key press meant for this window reaches FormKeyDown once, before the focused
-// control (the first delivery goes to the focus widget), and goes on to that control.
+// control (the first delivery goes to the focus widget), and goes on to that control. The
+// preview shows without taking the keyboard; where the window manager gives it the keyboard
+// anyway, its keys are this window's too.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || !isActiveWindow())
+    if (event->type() != QEvent::KeyPress)
         return false;
     QWidget* target = qobject_cast<QWidget*>(watched);
+    if (!target)
+        return false;
+    QWidget* owner = KeyOwnerWindow(target);
+    if ((owner != this && owner != PreviewForm) || !owner->isActiveWindow())
+        return false;
     QWidget* focus = QApplication::focusWidget();
-    if (!target || KeyOwnerWindow(target) != this || (focus ? target != focus : target != this))
+    if (focus ? target != focus : target != owner)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     RunGuarded(this, [&] {

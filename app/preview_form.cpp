@@ -11,6 +11,8 @@ TPreviewForm::TPreviewForm(QWidget* parent) : BorderlessWindow(parent) {
     setWindowTitle(QStringLiteral("Preview"));
     setFixedSize(562, 491);
     move(266, 201);
+    // The user goes on working in the main window: showing the preview leaves it the keyboard.
+    setAttribute(Qt::WA_ShowWithoutActivating);
 
     Label_Form = new CaptionStrip(QStringLiteral("Preview"), this);
     Label_Form->setObjectName(QStringLiteral("Label_Form"));

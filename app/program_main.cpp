@@ -4,10 +4,10 @@
 #include "app/form1.h"
 #include "app/preview_form.h"
 #include "platform/guard.h"
+#include "platform/program_look.h"
 #include "platform/termination_signals.h"
 
 #include <QApplication>
-#include <QFont>
 #include <cstdio>
 #include <cstdlib>
 
@@ -29,16 +29,10 @@ void DestroyWindows() {
     Form1 = nullptr;
 }
 
-void UseProgramFont() {
-    QFont font = QApplication::font();
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    QApplication::setFont(font);
-}
-
 void SetUpApplication() {
     QApplication::setApplicationName(QStringLiteral("Veyo NOSKA QTV"));
     QApplication::setOrganizationName(QStringLiteral("Veyo"));
-    UseProgramFont();
+    UseProgramLook();
 }
 
 namespace {

@@ -19,12 +19,9 @@ void CreateWindows();
 void DestroyWindows();
 
 // The application's own settings, once the application object exists: its name and maker
-// (where its data lives) and the program's font (UseProgramFont).
+// (where its data lives) and the program's own look, whatever the desktop's theme
+// (UseProgramLook, platform/program_look.h).
 void SetUpApplication();
-// The desktop's font, with text laid out without the typographic shaping (kerning, ligatures)
-// that Latin text does not need: a label's first layout costs a good part less, and so does
-// the start. Scripts that need shaping are still shaped.
-void UseProgramFont();
 
 // What the program says when it is started with no display to show its window on, before the
 // application object exists (which would end the program with an abort): empty where there is

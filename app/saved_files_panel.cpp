@@ -33,10 +33,12 @@ void SavedFilesPanel::EnsureControls() {
     LV_FilesSaved = new SavedFilesView(model_, this);
     LV_FilesSaved->setObjectName(QStringLiteral("LV_FilesSaved"));
     LV_FilesSaved->setGeometry(12, 32, 660, 356);
-    // The date column keeps its width; the list's remaining width stays empty.
+    // The number and the date keep widths that hold them whole; the path takes the rest of the
+    // list (a longer one is cut, its cell's hint holding it whole).
     LV_FilesSaved->header()->setStretchLastSection(false);
-    LV_FilesSaved->setColumnWidth(1, 300);
-    LV_FilesSaved->setColumnWidth(2, 180);
+    LV_FilesSaved->setColumnWidth(0, 60);
+    LV_FilesSaved->setColumnWidth(2, 210);
+    LV_FilesSaved->header()->setSectionResizeMode(1, QHeaderView::Stretch);
 
     connect(LV_FilesSaved, &SavedFilesView::RowSelected, this,
             Guard(this, &SavedFilesPanel::LV_FilesSavedSelectItem));

@@ -21,10 +21,14 @@ int SavedFilesModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant SavedFilesModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= int(rows_.size()) ||
-        (role != Qt::DisplayRole && role != Qt::EditRole))
+    if (!index.isValid() || index.row() >= int(rows_.size()))
         return {};
     const Row& row = rows_[std::size_t(index.row())];
+    // A path longer than its column is shown cut; its hint holds it whole.
+    if (role == Qt::ToolTipRole && index.column() == 1)
+        return row.line.path();
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
+        return {};
     switch (index.column()) {
     case 0:
         return row.number.isNull() ? SavedFileNumber(row.line) : row.number;

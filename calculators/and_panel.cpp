@@ -7,6 +7,7 @@
 #include "platform/validating_edit.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 using namespace calc;
@@ -20,11 +21,19 @@ QLabel* HintedLabel(const QString& caption, const QString& hint, const char* nam
     return label;
 }
 
+// The bit lines' 78 characters in the program's font, with the edit's frame and margins: a
+// little wider than the octet row.
+constexpr int kBitLineWidth = 405;
+
+// A bit line shown from its beginning, should it ever be wider than its edit.
+void ShowBitLine(LabeledEdit* line, const QString& bits) {
+    line->setText(bits);
+    line->Edit()->setCursorPosition(0);
+}
+
 } // namespace
 
 AndPanel::AndPanel(QWidget* parent) : QWidget(parent) {
-    SetCalculatorFont(this);
-
     Label_IP =
         HintedLabel(QStringLiteral("IP:"), QStringLiteral("IP of a host"), "Label_IP", 24, this);
     VE_IP_1st_Byte = DecimalOctetEdit(OctetName(QStringLiteral("IP"), 0), this);
@@ -51,9 +60,9 @@ AndPanel::AndPanel(QWidget* parent) : QWidget(parent) {
     for (ValidatingEdit* edit : NetIPEdits())
         edit->setReadOnly(true);
     PlaceRow(NetIPEdits(), 88);
-    LE_IP_Binary = JoinedLine("LE_IP_Binary", 140, this);
-    LE_SM_Binary = JoinedLine("LE_SM_Binary", 168, this);
-    LE_NetIP_Binary = JoinedLine("LE_NetIP_Binary", 196, this);
+    LE_IP_Binary = JoinedLine("LE_IP_Binary", 140, this, kBitLineWidth);
+    LE_SM_Binary = JoinedLine("LE_SM_Binary", 168, this, kBitLineWidth);
+    LE_NetIP_Binary = JoinedLine("LE_NetIP_Binary", 196, this, kBitLineWidth);
 
     using P = AndPanel;
     connect(VE_IP_1st_Byte, &QLineEdit::textChanged, this, Guard(this, &P::VE_IP_1st_ByteChange));
@@ -146,15 +155,15 @@ void AndPanel::Button_Clear_SMClick() {
 
 void AndPanel::ShowIPBinary(const QString& t1, const QString& t2, const QString& t3,
                             const QString& t4) {
-    LE_IP_Binary->setText(BitLine(t1, t2, t3, t4));
+    ShowBitLine(LE_IP_Binary, BitLine(t1, t2, t3, t4));
 }
 
 void AndPanel::ShowSMBinary(const QString& t1, const QString& t2, const QString& t3,
                             const QString& t4) {
-    LE_SM_Binary->setText(BitLine(t1, t2, t3, t4));
+    ShowBitLine(LE_SM_Binary, BitLine(t1, t2, t3, t4));
 }
 
 void AndPanel::ShowNetIPBinary(const QString& t1, const QString& t2, const QString& t3,
                                const QString& t4) {
-    LE_NetIP_Binary->setText(BitLine(t1, t2, t3, t4));
+    ShowBitLine(LE_NetIP_Binary, BitLine(t1, t2, t3, t4));
 }

@@ -12,8 +12,6 @@
 using namespace calc;
 
 CalcBin2DecPanel::CalcBin2DecPanel(QWidget* parent) : QWidget(parent) {
-    SetCalculatorFont(this);
-
     Label_Binary = RowLabel(QStringLiteral("Binary:"), "Label_Binary", 24, this);
     VE_Binary_1st_Byte = BinaryOctetEdit(OctetName(QStringLiteral("Binary"), 0), this);
     VE_Binary_2nd_Byte = BinaryOctetEdit(OctetName(QStringLiteral("Binary"), 1), this);

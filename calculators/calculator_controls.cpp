@@ -18,12 +18,6 @@ constexpr int kLineLabelSpacing = 4;
 
 } // namespace
 
-void SetCalculatorFont(QWidget* panel) {
-    QFont panelFont(QStringLiteral("MS Sans Serif"));
-    panelFont.setPixelSize(13);
-    panel->setFont(panelFont);
-}
-
 QString OctetName(const QString& family, int octet) {
     return QStringLiteral("VE_%1_%2_Byte").arg(family, QLatin1String(kOrdinals[octet]));
 }
@@ -77,13 +71,12 @@ QPushButton* ClearButton(const char* name, const QString& hint, int top, QWidget
     return button;
 }
 
-LabeledEdit* JoinedLine(const char* name, int top, QWidget* parent) {
+LabeledEdit* JoinedLine(const char* name, int top, QWidget* parent, int width) {
     auto* line = new LabeledEdit(QStringLiteral(" "), parent, kLineLabelWidth);
     line->setObjectName(QLatin1String(name));
     line->Edit()->setReadOnly(true);
     line->setGeometry(kOctetLeft - kLineLabelWidth - kLineLabelSpacing, top,
-                      kLineLabelWidth + kLineLabelSpacing + 3 * kOctetStep + kOctetWidth,
-                      kRowHeight);
+                      kLineLabelWidth + kLineLabelSpacing + width, kRowHeight);
     return line;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Building blocks the calculator panels share: their font, the octet edits of the two validating
+// Building blocks the calculator panels share: the octet edits of the two validating
 // formats, a row of four of them side by side with its Clear button, and the read-only joined
 // lines under a row.
 
@@ -20,9 +20,6 @@ constexpr int kOctetStep = 96;
 constexpr int kOctetWidth = 97;
 constexpr int kRowHeight = 21;
 
-// The calculators' own font, set on a panel so that its controls take it.
-void SetCalculatorFont(QWidget* panel);
-
 // The edits' names of a family, "VE_IP_1st_Byte" ... "VE_IP_4th_Byte" for "IP".
 QString OctetName(const QString& family, int octet);
 
@@ -38,8 +35,10 @@ void PlaceRow(const std::array<ValidatingEdit*, 4>& row, int top);
 void ClearRow(const std::array<ValidatingEdit*, 4>& row);
 // The "Clear" button right of a row at top, with its hint.
 QPushButton* ClearButton(const char* name, const QString& hint, int top, QWidget* parent);
-// A read-only joined line whose edit starts under the first octet and spans the row.
-LabeledEdit* JoinedLine(const char* name, int top, QWidget* parent);
+// A read-only joined line whose edit starts under the first octet and spans the row, or is
+// width wide.
+LabeledEdit* JoinedLine(const char* name, int top, QWidget* parent,
+                        int width = 3 * kOctetStep + kOctetWidth);
 QLabel* RowLabel(const QString& caption, const char* name, int top, QWidget* parent);
 
 } // namespace calc

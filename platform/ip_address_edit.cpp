@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QValidator>
@@ -50,18 +51,32 @@ std::optional<std::array<int, 4>> DottedAddressIn(const QString& text) {
     return octets;
 }
 
+// An octet field: a click into it selects its digits, as Tab into it does, so the digits typed
+// next replace the octet instead of joining the "0" beside the caret. A drag still selects
+// what it covers.
+class OctetField final : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        QLineEdit::mouseReleaseEvent(event);
+        if (event->button() == Qt::LeftButton && !hasSelectedText())
+            selectAll();
+    }
+};
+
 } // namespace
 
 IPAddressEdit::IPAddressEdit(QWidget* parent) : QWidget(parent) {
+    // An edit's colours: the base behind the octets, the text colour for the dots.
+    setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 0, 2, 0);
     layout->setSpacing(0);
     for (int i = 0; i < 4; ++i) {
-        auto* field = new QLineEdit(this);
+        auto* field = new OctetField(this);
         field->setObjectName(QStringLiteral("octet%1").arg(i + 1));
         field->setFrame(false);
         field->setAlignment(Qt::AlignCenter);
@@ -92,7 +107,7 @@ IPAddressEdit::IPAddressEdit(QWidget* parent) : QWidget(parent) {
 void IPAddressEdit::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(
-        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
     for (int i = 0; i < 3; ++i) {
         const int left = fields_[i]->geometry().right() + 1;
         const QRect gap(left, 0, fields_[i + 1]->geometry().left() - left, height());

@@ -1,7 +1,8 @@
 #pragma once
 // An IP address edit: four octet fields, each 0 to 255. Its text is the dotted address (an empty
 // field counts as 0), its value the 32-bit address. Every change of an octet, typed or set from
-// code, raises Changed. A dotted address pasted into any octet (Ctrl+V or the field's menu)
+// code, raises Changed. A click into an octet selects its digits, so typing replaces them, as
+// it does after Tab. A dotted address pasted into any octet (Ctrl+V or the field's menu)
 // fills all four, each cut to 255; pasted text without an address is left to the field, whose
 // check takes only an octet's digits.
 

@@ -10,7 +10,8 @@ BUILD="$ROOT/build"
 # second line is for the smoke tests (the real program on a virtual display, its installation).
 PACKAGES=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev
           libbenchmark-dev xdg-utils
-          xvfb xauth xdotool x11-utils x11-apps python3 desktop-file-utils)
+          xvfb xauth xdotool x11-utils x11-apps python3 desktop-file-utils
+          fonts-dejavu-core)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -88,8 +88,8 @@ RouterRoutingProtocolsPanel::RouterRoutingProtocolsPanel(QWidget* parent) : QWid
                                        {QStringLiteral("Int"), QStringLiteral("Network"),
                                         QStringLiteral("IP"), QStringLiteral("SM")},
                                        this);
-    LV_RP_Interfaces->SetColumnWidths({50, 72, 72});
-    LV_RP_Interfaces->setGeometry(8, 190, 270, 170);
+    LV_RP_Interfaces->SetColumnWidths({48, 76, 84, 88});
+    LV_RP_Interfaces->setGeometry(8, 190, 298, 170);
     Button_RP_AdvertiseNets_CheckAll = Button(
         QStringLiteral("Check All"), "Button_RP_AdvertiseNets_CheckAll", {8, 366, 90, 24}, this);
     Button_RP_AdvertiseNets_UncheckAll =
@@ -101,12 +101,12 @@ RouterRoutingProtocolsPanel::RouterRoutingProtocolsPanel(QWidget* parent) : QWid
                               QStringLiteral("Network"), QStringLiteral("Area"),
                               QStringLiteral("Metric")},
                              this);
-    LV_RPs->SetColumnWidths({60, 32, 70, 130, 36});
-    LV_RPs->setGeometry(286, 190, 390, 170);
+    LV_RPs->SetColumnWidths({66, 32, 84, 130, 36});
+    LV_RPs->setGeometry(312, 190, 364, 170);
     Button_RP_CheckAll =
-        Button(QStringLiteral("Check All"), "Button_RP_CheckAll", {286, 366, 90, 24}, this);
+        Button(QStringLiteral("Check All"), "Button_RP_CheckAll", {312, 366, 90, 24}, this);
     Button_RP_UncheckAll =
-        Button(QStringLiteral("Uncheck All"), "Button_RP_UncheckAll", {382, 366, 90, 24}, this);
+        Button(QStringLiteral("Uncheck All"), "Button_RP_UncheckAll", {408, 366, 90, 24}, this);
 
     using P = RouterRoutingProtocolsPanel;
     connect(CB_RPs, &QComboBox::activated, this, Guard(this, &P::CB_RPsChange));

@@ -4,6 +4,7 @@
 #include "platform/labeled_edit.h"
 #include "platform/secret_masker.h"
 #include "platform/system_settings.h"
+#include "platform/tab_leaves_memo.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -61,6 +62,7 @@ RouterSecurityPanel::RouterSecurityPanel(QWidget* parent) : QWidget(parent) {
         mono.setFamily(QStringLiteral("Monospace"));
         mono.setStyleHint(QFont::TypeWriter);
         memo->setFont(mono);
+        LeaveMemoOnTab(memo);
     }
 
     connect(CB_ServicePasswordEncryption, &QCheckBox::clicked, this,

@@ -29,11 +29,13 @@ SwitchInterfacesPanel::SwitchInterfacesPanel(PrefixLength& prefixLength, QWidget
 
     CB_SW_Interface = Combo("CB_SW_Interface", SwitchInterfaceTypes(), {12, 46, 110, 24}, this);
 
-    // The port number and the VLAN number share one place; until the type is first changed
-    // both show, the port numbers over the edit.
+    // The port number and the VLAN number share one place; the type chosen shows one. The
+    // start is FastEthernet's, so the VLAN edit under the port numbers takes no focus or key.
     Edit_Vlan_Number = Named(new QLineEdit(this), "Edit_Vlan_Number");
     Edit_Vlan_Number->setGeometry(128, 46, 60, 24);
     KeepSingleLine(Edit_Vlan_Number);
+    Edit_Vlan_Number->setVisible(false);
+    Edit_Vlan_Number->setEnabled(false);
     CB_SW_FastEthernet_Number =
         Combo("CB_SW_FastEthernet_Number", SwitchFastEthernetNumbers(), {128, 46, 60, 24}, this);
 

@@ -1,5 +1,8 @@
+#include "calculators/subneting_panel.h"
 #include "devices/hostname_controls.h"
 #include "devices/router/router_interfaces_panel.h"
+#include "devices/router/router_security_panel.h"
+#include "platform/ip_address_edit.h"
 #include "platform/labeled_edit.h"
 #include "platform/owner_drawn_menu.h"
 #include "platform/section_tab_bar.h"
@@ -7,10 +10,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 
 namespace {
@@ -45,6 +50,21 @@ protected:
     void PressInWindow(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QApplication::setActiveWindow(form);
         Press(key, modifiers);
+    }
+
+    // Presses a key where the keyboard is: at the focused control, or at the active window.
+    static void PressAtKeyboard(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* at = QApplication::focusWidget() ? QApplication::focusWidget()
+                                                  : QApplication::activeWindow();
+        ASSERT_NE(at, nullptr);
+        QTest::keyClick(at, key, modifiers);
+    }
+    static void TypeAtKeyboard(const QString& text) {
+        for (QChar c : text) {
+            QWidget* at = QApplication::focusWidget();
+            ASSERT_NE(at, nullptr);
+            QTest::keyClick(at, c.toLatin1());
+        }
     }
 
     QList<int> Walk(Qt::Key key, Qt::KeyboardModifiers modifiers, int presses) {
@@ -250,4 +270,93 @@ TEST_F(KeysTest, KeysReachTheWindowFromAnOpenComboListButNotFromAnOpenMenu) {
     EXPECT_FALSE(PreviewForm->isVisible());
     EXPECT_EQ(form->CloseRequest, "startup");
     form->PM_Configure->hide();
+}
+
+TEST_F(KeysTest, AClickIntoAnOctetThenTypingGivesTheTypedAddress) {
+    struct Case {
+        const char* what;
+        std::function<IPAddressEdit*()> show;
+        const char* start;
+        int octet;
+        const char* typed;
+        const char* address;
+    };
+    const Case cases[] = {
+        {"subnetting",
+         [this] {
+             form->SUBNETting1Click();
+             return form->Panel_Subneting->IPAddress;
+         },
+         "0.0.0.0", 0, "172.16.5.9", "172.16.5.9"},
+        {"router",
+         [this] {
+             RunView(form, "Router1");
+             return RouterOf(form)->Panel_Router_Interfaces->ConfigRouter_IP;
+         },
+         "10.1.2.3", 2, "7", "10.1.7.3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        IPAddressEdit* edit = c.show();
+        edit->setText(QLatin1String(c.start));
+        QLineEdit* field = edit->field(c.octet);
+        // Right of the octet's digits, where a click leaves the caret beside them.
+        QTest::mouseClick(field, Qt::LeftButton, {},
+                          QPoint(field->width() - 3, field->height() / 2));
+        ASSERT_EQ(QApplication::focusWidget(), field);
+        EXPECT_EQ(field->selectedText(), field->text());
+        TypeAtKeyboard(QLatin1String(c.typed));
+        EXPECT_EQ(edit->text(), c.address);
+    }
+}
+
+TEST_F(KeysTest, TabLeavesTheSecurityMemosWhileCtrlTabStepsTheSectionAndPastesKeepTheirTabs) {
+    RunView(form, "Router1");
+    form->TabBar_DeviceSections->SelectTab(2);
+    form->TabBar_DeviceSectionsClick();
+    RouterSecurityPanel* security = RouterOf(form)->Panel_Router_Security;
+    const QString first = security->Memo_Secu_1->toPlainText();
+    const QString second = security->Memo_Secu_2->toPlainText();
+
+    security->Memo_Secu_1->setFocus();
+    PressAtKeyboard(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), security->Memo_Secu_2);
+    PressAtKeyboard(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), security->Memo_Secu_1);
+    EXPECT_EQ(security->Memo_Secu_1->toPlainText(), first);
+    EXPECT_EQ(security->Memo_Secu_2->toPlainText(), second);
+
+    PressAtKeyboard(Qt::Key_Tab, kCtrl);
+    EXPECT_EQ(RouterOf(form)->Section, 3);
+    EXPECT_EQ(security->Memo_Secu_1->toPlainText(), first);
+
+    form->TabBar_DeviceSections->SelectTab(2);
+    form->TabBar_DeviceSectionsClick();
+    security->Memo_Secu_1->setFocus();
+    security->Memo_Secu_1->moveCursor(QTextCursor::End);
+    QGuiApplication::clipboard()->setText(QStringLiteral("\n   banner\tmotd"));
+    PressAtKeyboard(Qt::Key_V, kCtrl);
+    EXPECT_EQ(security->Memo_Secu_1->toPlainText(), first + "\n   banner\tmotd");
+}
+
+TEST_F(KeysTest, AfterThePreviewShowsTheMainWindowsKeysStillWork) {
+    RunView(form, "Router1");
+    RouterOf(form)->Panel_Router_Interfaces->ConfigRouter_IP->field(0)->setFocus();
+    PressAtKeyboard(Qt::Key_F8);
+    ASSERT_TRUE(PreviewForm->isVisible());
+    // Where the window manager gave the preview the keyboard, its keys are the main window's.
+    PressAtKeyboard(Qt::Key_S, kCtrlAlt);
+    EXPECT_EQ(form->CurrentDevice, "switch");
+    PressAtKeyboard(Qt::Key_Tab, kCtrl);
+    EXPECT_EQ(SwitchOf(form)->Section, 1);
+    desktop.saveRequests.clear();
+    PressAtKeyboard(Qt::Key_F9);
+    EXPECT_EQ(desktop.saveRequests.size(), 1);
+    EXPECT_FALSE(PreviewForm->isVisible());
+
+    PressAtKeyboard(Qt::Key_F8);
+    ASSERT_TRUE(PreviewForm->isVisible());
+    QApplication::setActiveWindow(PreviewForm);
+    PressAtKeyboard(Qt::Key_Q, kCtrl);
+    EXPECT_EQ(form->CloseRequest, "close");
 }

@@ -64,8 +64,11 @@ TEST_F(SavedFilesTest, ViewShowsTheListUnderItsBoldLabel) {
     ASSERT_EQ(List()->model()->columnCount(), 3);
     for (int c = 0; c < 3; ++c)
         EXPECT_EQ(List()->model()->headerData(c, Qt::Horizontal).toString(), captions.at(c));
-    EXPECT_EQ(List()->columnWidth(1), 300);
-    EXPECT_EQ(List()->columnWidth(2), 180);
+    // The number and the date have widths that hold them; the path takes the rest of the list.
+    EXPECT_EQ(List()->columnWidth(0), 60);
+    EXPECT_EQ(List()->columnWidth(2), 210);
+    EXPECT_EQ(List()->columnWidth(0) + List()->columnWidth(1) + List()->columnWidth(2),
+              List()->viewport()->width());
 }
 
 TEST_F(SavedFilesTest, RowsReadAtStartAreInTheListWhenTheViewFirstOpens) {

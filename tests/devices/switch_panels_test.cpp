@@ -45,9 +45,11 @@ TEST_F(SwitchPanels, StartState) {
     EXPECT_FALSE(in->CB_Sw_Hostname_Ena->isEnabled());
     EXPECT_EQ(in->LE_Sw_Description->text(), "     this description is optional");
     EXPECT_EQ(in->Image_Switch->toolTip(), "Switch 3550");
-    // Until the type is first changed both numbers show in one place, the port numbers on top.
+    // Both numbers have one place; at start it shows the port numbers, as after choosing
+    // FastEthernet: the VLAN edit under them is hidden and takes no focus.
     EXPECT_TRUE(in->CB_SW_FastEthernet_Number->isVisible());
-    EXPECT_TRUE(in->Edit_Vlan_Number->isVisible());
+    EXPECT_FALSE(in->Edit_Vlan_Number->isVisible());
+    EXPECT_FALSE(in->Edit_Vlan_Number->isEnabled());
     EXPECT_EQ(in->CB_SW_FastEthernet_Number->geometry(), in->Edit_Vlan_Number->geometry());
     EXPECT_EQ(in->childAt(in->Edit_Vlan_Number->geometry().center()),
               in->CB_SW_FastEthernet_Number);

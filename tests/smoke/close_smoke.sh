@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real program on a virtual X display with a register file beside it, waits for its
 # window, moves between views and sections by keys (the header must follow), shows the preview
-# with F8, asks the program to close with Ctrl+Q and checks that its window goes within two
-# seconds, the process ends within a second of it, and the register is written back.
+# with F8, asks the program to close with Ctrl+Q typed after it and checks that its window goes
+# within two seconds, the process ends within a second of it, and the register is written back.
 set -u
 APP="$1"
 . "$(dirname "$0")/x_session.sh"
@@ -51,8 +51,9 @@ done
 [ -n "$PREVIEW" ] || fail "F8 showed no preview"
 kill -0 "$PID" 2>/dev/null || fail "program ended before Ctrl+Q"
 
-focus_window
-xdotool key --window "$WIN" ctrl+q
+# The preview leaves the keyboard to the main window (or passes its keys on): Ctrl+Q goes to
+# whatever window has the keyboard now.
+xdotool key ctrl+q
 # The window goes at the close timer's next tick; the process ends with it, not a while later.
 gone=""
 for _ in $(seq 1 200); do

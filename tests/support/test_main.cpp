@@ -1,7 +1,8 @@
 // Test entry: a QApplication on the offscreen platform (unless a display was asked for), the
-// settings kept away from the user's own, the program's font, and the recording desktop
+// settings kept away from the user's own, the program's look, and the recording desktop
 // installed.
 #include "app/program_main.h"
+#include "platform/program_look.h"
 #include "tests/support/isolated_home.h"
 #include "tests/support/recording_desktop.h"
 
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
     UseHomeOfOwn();
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
-    UseProgramFont();
+    UseProgramLook();
     ::testing::InitGoogleTest(&argc, argv);
     InstallDesktop(std::make_unique<RecordingDesktop>());
     return RUN_ALL_TESTS();
