@@ -285,7 +285,7 @@ TEST_F(KeysTest, AClickIntoAnOctetThenTypingGivesTheTypedAddress) {
         {"subnetting",
          [this] {
              form->SUBNETting1Click();
-             return form->Panel_Subneting->IPAddress;
+             return CalculatorOf<SubnetingPanel>(form, "SUBNETting1")->IPAddress;
          },
          "0.0.0.0", 0, "172.16.5.9", "172.16.5.9"},
         {"router",

@@ -100,7 +100,7 @@ std::vector<View> Views() {
                          [tab](TForm1* form) { ShowSection(form, "Switch1", tab); }});
     views.push_back({QStringLiteral("binary/decimal"), [](TForm1* form) {
                          form->N2101021Click();
-                         CalcBin2DecPanel* p = form->Panel_Calc_Bin2Dec;
+                         auto* p = CalculatorOf<CalcBin2DecPanel>(form, "N2101021");
                          TypeOctets({p->VE_Binary_1st_Byte, p->VE_Binary_2nd_Byte,
                                      p->VE_Binary_3rd_Byte, p->VE_Binary_4th_Byte},
                                     {"11000000", "10101000", "11111111", "10000001"});
@@ -110,13 +110,13 @@ std::vector<View> Views() {
                      }});
     views.push_back({QStringLiteral("AND"), [](TForm1* form) {
                          form->ANDIPSM1Click();
-                         AndPanel* p = form->Panel_AND;
+                         auto* p = CalculatorOf<AndPanel>(form, "ANDIPSM1");
                          TypeOctets(p->IPEdits(), {"172", "16", "5", "9"});
                          TypeOctets(p->SMEdits(), {"255", "255", "252", "0"});
                      }});
     views.push_back({QStringLiteral("subnetting"), [](TForm1* form) {
                          form->SUBNETting1Click();
-                         SubnetingPanel* p = form->Panel_Subneting;
+                         auto* p = CalculatorOf<SubnetingPanel>(form, "SUBNETting1");
                          p->IPAddress->setText(QStringLiteral("172.16.5.9"));
                          p->CB_Class->setCurrentIndex(1);
                          p->CB_ClassChange();
