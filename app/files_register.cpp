@@ -341,9 +341,8 @@ void SaveFilesRegisterBytes(const QString& path, const QByteArray& bytes) {
 
 void RemoveStaleRegisterTemporaries(const QString& path, const QDateTime& now) {
     const QFileInfo info(path);
-    const QRegularExpression temporary(QLatin1Char('^') +
-                                       QRegularExpression::escape(info.fileName()) +
-                                       QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+    // Only the writer's own names: a file the user named so is the user's.
+    const QRegularExpression temporary(UnfinishedFilePattern(info.fileName()));
     QDir folder = info.absoluteDir();
     const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QString& name : names) {

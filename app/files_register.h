@@ -86,6 +86,7 @@ void SaveFilesRegisterFile(const QString& path, const QVector<SavedFileEntry>& e
 void SaveFilesRegisterBytes(const QString& path, const QByteArray& bytes);
 
 // Removes the temporary registers that an interrupted save left beside the register at path
-// (its name followed by "." and six letters or digits), those unchanged for a minute before now;
+// (its name followed by kUnfinishedInfix and six letters or digits, a name nobody else gives a
+// file; every other file is left alone), those unchanged for a minute before now;
 // a younger one may belong to a copy of the program saving at this moment.
 void RemoveStaleRegisterTemporaries(const QString& path, const QDateTime& now);
