@@ -3,7 +3,9 @@
 #include "app/about_box.h"
 #include "app/form1.h"
 #include "app/preview_form.h"
+#include "platform/desktop_services.h"
 #include "platform/guard.h"
+#include "platform/system_settings.h"
 #include "platform/termination_signals.h"
 
 #include <QApplication>
@@ -43,6 +45,8 @@ QString RegisterFolder() {
 }
 
 void CreateWindows() {
+    // A settings file that cannot be read as written is told in the error box, once.
+    SetSettingsNoticeHandler([](const QString& text) { Desktop().ShowError(Form1, text); });
     Form1 = new TForm1();
     AboutBox = new TAboutBox(Form1);
     PreviewForm = new TPreviewForm();
@@ -54,6 +58,7 @@ void DestroyWindows() {
     delete Form1; // the About box goes with it
     AboutBox = nullptr;
     Form1 = nullptr;
+    SetSettingsNoticeHandler({});
 }
 
 void UseProgramFont() {
