@@ -2,6 +2,7 @@
 
 #include "platform/guard.h"
 #include "platform/labeled_edit.h"
+#include "platform/memo_limit.h"
 #include "platform/secret_masker.h"
 #include "platform/system_settings.h"
 
@@ -61,6 +62,7 @@ RouterSecurityPanel::RouterSecurityPanel(QWidget* parent) : QWidget(parent) {
         mono.setFamily(QStringLiteral("Monospace"));
         mono.setStyleHint(QFont::TypeWriter);
         memo->setFont(mono);
+        MemoLimit::Install(memo);
     }
 
     connect(CB_ServicePasswordEncryption, &QCheckBox::clicked, this,
