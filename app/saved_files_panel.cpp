@@ -3,6 +3,7 @@
 #include "app/files_register.h"
 #include "app/saved_files_view.h"
 #include "platform/desktop_services.h"
+#include "platform/errors.h"
 #include "platform/guard.h"
 #include "platform/report_list_look.h"
 
@@ -51,18 +52,27 @@ void SavedFilesPanel::EnsureControls() {
 void SavedFilesPanel::LoadFilesRegister(const QString& path) {
     RemoveStaleRegisterTemporaries(path, QDateTime::currentDateTime());
     // The whole register goes in with one insertion, however long it has grown.
-    std::vector<SavedFileLine> lines;
-    LoadFilesRegisterLines(path,
-                           [&lines](SavedFileLine&& line) { lines.push_back(std::move(line)); });
-    model_->AppendLines(std::move(lines));
+    model_->LoadLines(
+        [&path](const FilesRegisterLineReader& reader) { LoadFilesRegisterLines(path, reader); });
 }
 
 void SavedFilesPanel::SaveFilesRegister(const QString& path) const {
     // The bytes straight from the rows' lines: no list of rows between.
     QByteArray bytes;
-    for (int row = 0; row < model_->rowCount(); ++row)
-        AppendFilesRegisterLine(bytes, model_->Line(row));
+    qsizetype longest = 0;
+    for (int row = 0; row < model_->rowCount(); ++row) {
+        const SavedFileLine line = model_->Line(row);
+        longest = std::max(longest, line.writtenSize());
+        // Past the limit already: the rest cannot make it fit again.
+        if (bytes.size() <= kFilesRegisterMaxBytes)
+            AppendFilesRegisterLine(bytes, line);
+    }
     MarkFirstLine(bytes);
+    // A register the next start would refuse is not written: it would lose every row then.
+    if (const QString refusal =
+            FilesRegisterOverLimits(path, bytes.size(), model_->rowCount(), longest);
+        !refusal.isEmpty())
+        throw FileError(refusal);
     SaveFilesRegisterBytes(path, bytes);
 }
 
