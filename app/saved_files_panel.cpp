@@ -7,8 +7,12 @@
 #include "platform/guard.h"
 #include "platform/report_list_look.h"
 
+#include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+
+#include <sys/stat.h>
 
 SavedFilesPanel::SavedFilesPanel(QWidget* parent)
     : QWidget(parent), model_(new SavedFilesModel(this)) {
@@ -108,5 +112,17 @@ void SavedFilesPanel::LV_FilesSavedDblClick() {
     const int row = LV_FilesSaved->SelectedRow();
     if (!SavedFileSelected || row < 0)
         return;
-    Desktop().OpenWithDesktop(LV_FilesSaved->RowCells(row).value(1));
+    const QString path = LV_FilesSaved->RowCells(row).value(1);
+    // The desktop opens a missing file without a word: the user is told instead. A row read in
+    // Latin-1 names its file by those bytes.
+    const SavedFileLine line = model_->Line(row);
+    const QByteArray name = line.latin1 ? path.toLatin1() : QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0) {
+        Desktop().ShowWarning(window(), QStringLiteral("The file \"%1\" does not exist; it may "
+                                                       "have been moved or deleted.")
+                                            .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    Desktop().OpenWithDesktop(path);
 }

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -197,6 +198,35 @@ void ReplaceThroughTemporary(const QString& path, const QByteArray& bytes) {
 }
 
 } // namespace
+
+QString NameNotWholeRefusal(const QString& path) {
+    constexpr QChar kReplacement(0xFFFD);
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    if (!name.contains(kReplacement))
+        return {};
+    const QByteArray encoded = QFile::encodeName(name);
+    // A file of the name as it stands may be meant; one whose other bytes read so is not.
+    DIR* folder = ::opendir(QFile::encodeName(info.absolutePath()).constData());
+    if (!folder)
+        return {};
+    bool lookAlike = false;
+    while (const dirent* entry = ::readdir(folder)) {
+        const QByteArray bytes(entry->d_name);
+        if (bytes != encoded && QFile::decodeName(bytes) == name) {
+            lookAlike = true;
+            break;
+        }
+    }
+    ::closedir(folder);
+    if (!lookAlike)
+        return {};
+    return QStringLiteral("Cannot save \"%1\": the name of that file is not written in the "
+                          "system's encoding (UTF-8), so it cannot be told apart from others; "
+                          "saving would make a new file of a look-alike name beside it. Rename "
+                          "the file or choose another name; nothing was written.")
+        .arg(Native(path));
+}
 
 QString UnfinishedFilePattern(const QString& fileName) {
     return QLatin1Char('^') +

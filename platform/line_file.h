@@ -29,6 +29,11 @@ inline constexpr char kUnfinishedInfix[] = ".noska-qtv-unfinished-";
 // A regular expression that matches exactly the names of those temporary files of fileName.
 QString UnfinishedFilePattern(const QString& fileName);
 
+// Why a name the save dialog returned cannot be written: its file's name in the folder is not
+// in the system's encoding, so the name came back with U+FFFD in place of those bytes and would
+// make a look-alike file beside it. Empty when the name is whole.
+QString NameNotWholeRefusal(const QString& path);
+
 // Replaces the file at path by lines. Throws FileError.
 void WriteLinesFile(const QString& path, const QStringList& lines);
 // Replaces the file at path by bytes. Throws FileError.

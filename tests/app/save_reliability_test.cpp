@@ -13,8 +13,10 @@
 #include <QFileInfo>
 #include <QPushButton>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
@@ -240,4 +242,31 @@ TEST_F(SaveReliability, ARegisterTheNextStartWouldRefuseIsNotWrittenAtClose) {
     EXPECT_EQ(desktop.questions.size(), 2);
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(Read(RegisterPath()) == before) << "the register was replaced";
+}
+
+// A file whose name is not in UTF-8 (Latin-1 "caf\xe9.txt") comes back from the dialog with
+// U+FFFD in place of its byte: saving under that name would make a look-alike file and leave the
+// chosen one alone. It is refused with a message; nothing is written, registered or opened.
+TEST_F(SaveReliability, ANameTheDialogCannotHandOverWholeIsRefused) {
+    const QByteArray chosen = QFile::encodeName(FolderFile("")) + "caf\xe9.txt";
+    const int fd = ::open(chosen.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "mine\r\n", 6), 6);
+    ::close(fd);
+    const QString handed = QFile::decodeName(chosen);
+    ASSERT_TRUE(handed.contains(QChar(0xFFFD)));
+    SaveAs(handed);
+    ASSERT_EQ(desktop.errors.size(), 1);
+    EXPECT_TRUE(desktop.errors.at(0).contains("nothing was written"))
+        << desktop.errors.at(0).toStdString();
+    ExpectNothingRegisteredOrOpened("a look-alike name");
+    EXPECT_EQ(Read(QFile::decodeName(chosen)), "<none>") << "read through the look-alike";
+    EXPECT_FALSE(QFileInfo::exists(handed)) << "a look-alike file was made";
+    QFile mine;
+    const int back = ::open(chosen.constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_TRUE(mine.open(back, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    EXPECT_EQ(mine.readAll(), "mine\r\n");
+    // A name of U+FFFD that no other file reads as is the user's to choose.
+    SaveAs(FolderFile(QString::fromUtf8("odd\xef\xbf\xbd.txt")));
+    EXPECT_EQ(form->SavedFilesCount(), 1);
 }
