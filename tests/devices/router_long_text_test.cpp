@@ -71,11 +71,8 @@ TEST_F(RouterLongText, AMegabyteDefaultPasswordIsHeldToTheLimit) {
     ShowTab(2);
     QCoreApplication::processEvents();
     qputenv("HOME", previousHome);
-    // The edit holds what it can of the setting (a line edit takes 32767 characters).
-    const QString secret = security()->EnableSecret();
-    EXPECT_TRUE(secret.size() <= kSettingMaxChars && secret.size() >= 32767 &&
-                secret == QString(secret.size(), QLatin1Char('k')))
-        << secret.size();
+    EXPECT_TRUE(security()->EnableSecret() == QString(kSettingMaxChars, QLatin1Char('k')))
+        << security()->EnableSecret().size();
     EXPECT_LE(security()->Memo_Secu_2->toPlainText().size(), kMemoMaxChars);
     EXPECT_TRUE(security()->VTYLines().at(2).startsWith("      password kkk"));
     // The cut setting is told once, though the panel read it twice.
