@@ -121,6 +121,8 @@ void WriteInPlace(const QString& path, const QByteArray& bytes, const QString& o
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         throw CannotCreate(path, openReason);
+    if (OpenedHook())
+        OpenedHook()(file);
     const int fd = file.handle();
     struct stat st {};
     if (::fstat(fd, &st) != 0)
@@ -146,8 +148,6 @@ void WriteInPlace(const QString& path, const QByteArray& bytes, const QString& o
                                         QStringLiteral(" The file keeps its former content."));
         }
     }
-    if (OpenedHook())
-        OpenedHook()(file);
     QString reason = PutBytes(fd, bytes);
     if (reason.isEmpty() && ::ftruncate(fd, bytes.size()) != 0)
         reason = qt_error_string(errno);

@@ -270,3 +270,22 @@ TEST_F(SaveReliability, ANameTheDialogCannotHandOverWholeIsRefused) {
     SaveAs(FolderFile(QString::fromUtf8("odd\xef\xbf\xbd.txt")));
     EXPECT_EQ(form->SavedFilesCount(), 1);
 }
+
+// Scripts hold the enable secret, line, VTP and WEP passwords: one saved new is readable and
+// writable by its owner only, and one saved over keeps the mode it had.
+TEST_F(SaveReliability, ANewScriptIsItsOwnersOnlyAndAReplacedOneKeepsItsMode) {
+    const auto modeOf = [](const QString& path) {
+        struct stat st {};
+        ::stat(QFile::encodeName(path).constData(), &st);
+        return st.st_mode & 07777;
+    };
+    const mode_t mask = ::umask(022);
+    SaveAs(FolderFile("new.txt"));
+    Write(FolderFile("shared.txt"), "old\r\n");
+    ::chmod(QFile::encodeName(FolderFile("shared.txt")).constData(), 0644);
+    SaveAs(FolderFile("shared.txt"));
+    ::umask(mask);
+    ASSERT_EQ(form->SavedFilesCount(), 2) << desktop.errors.join("\n").toStdString();
+    EXPECT_EQ(modeOf(FolderFile("new.txt")), mode_t(0600));
+    EXPECT_EQ(modeOf(FolderFile("shared.txt")), mode_t(0644));
+}

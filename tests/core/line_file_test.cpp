@@ -231,13 +231,16 @@ TEST_F(LineFileTest, AWritableFileInAFolderThatTakesNoNewFileIsReplacedInPlace) 
 
 // Saving over a writable file in a folder that takes no new file, on a full disk: the new content
 // does not fit, so the old file must stay as it was and the error box must give the real reason.
-TEST(LineFileInPlace, AFileInAFolderThatTakesNoNewFileStaysWholeOnAFullDisk) {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "mounting the tmpfs and writing as another user needs the superuser";
-    FullDisk disk(FullDisk::Kind::Tmpfs);
+// The superuser may make files anywhere, so the test writes as nobody for the while.
+TEST_P(FullDiskTest, AFileInAFolderThatTakesNoNewFileStaysWholeOnAFullDisk) {
+    FullDisk disk(GetParam());
     if (!disk.Usable())
         GTEST_SKIP() << "no tmpfs can be mounted here";
+    const bool root = ::geteuid() == 0;
     using P = QFileDevice;
+    const auto everyone =
+        P::ReadOwner | P::ExeOwner | P::ReadGroup | P::ExeGroup | P::ReadOther | P::ExeOther;
+    QFile::setPermissions(disk.Path("."), everyone | P::WriteOwner);
     const QString folder = disk.Path("locked");
     ASSERT_TRUE(QDir().mkdir(folder));
     const QString path = folder + "/old.txt";
@@ -245,34 +248,41 @@ TEST(LineFileInPlace, AFileInAFolderThatTakesNoNewFileStaysWholeOnAFullDisk) {
     Write(path, old);
     QFile::setPermissions(path, P::ReadOwner | P::WriteOwner | P::ReadGroup | P::WriteGroup |
                                     P::ReadOther | P::WriteOther);
-    QFile::setPermissions(folder, P::ReadOwner | P::ExeOwner | P::ReadGroup | P::ExeGroup |
-                                      P::ReadOther | P::ExeOther);
+    QFile::setPermissions(folder, everyone);
     disk.Fill();
-    // A 30 KB script, written as nobody: the folder takes no new file for that user.
+    // A 30 KB script.
     const QStringList script(300, QString(98, QLatin1Char('s')));
-    ASSERT_EQ(::seteuid(65534), 0);
+    if (root) {
+        ASSERT_EQ(::seteuid(65534), 0);
+    }
     std::optional<QString> error;
     try {
         WriteLinesFile(path, script);
     } catch (const FileError& e) {
         error = e.message();
     }
-    // A short script still fits in the old file's own page and is written in place.
+    const QByteArray after = Read(path);
+    // On the tmpfs a short script still fits in the old file's own page: written in place.
     std::optional<QString> shortError;
-    const QByteArray before = Read(path);
-    try {
-        WriteLinesFile(path, {"short"});
-    } catch (const FileError& e) {
-        shortError = e.message();
+    if (GetParam() == FullDisk::Kind::Tmpfs) {
+        try {
+            WriteLinesFile(path, {"short"});
+        } catch (const FileError& e) {
+            shortError = e.message();
+        }
     }
-    ASSERT_EQ(::seteuid(0), 0);
-    EXPECT_EQ(before, old) << "the file was destroyed: " << before.size() << " bytes";
+    if (root) {
+        ASSERT_EQ(::seteuid(0), 0);
+    }
+    EXPECT_EQ(after, old) << "the file was destroyed: " << after.size() << " bytes";
     ASSERT_TRUE(error) << "a 30 KB script fitted on a full disk";
     EXPECT_TRUE(error->contains(QDir::toNativeSeparators(path))) << Str(*error);
     EXPECT_TRUE(error->contains("No space left on device")) << Str(*error);
     EXPECT_FALSE(error->contains("Unknown error")) << Str(*error);
-    EXPECT_FALSE(shortError) << Str(shortError.value_or(QString()));
-    EXPECT_EQ(Read(path), "short\r\n");
+    if (GetParam() == FullDisk::Kind::Tmpfs) {
+        EXPECT_FALSE(shortError) << Str(shortError.value_or(QString()));
+        EXPECT_EQ(Read(path), "short\r\n");
+    }
 }
 
 // Scripts hold passwords: a new file is its owner's alone; a file replaced keeps its mode, in a
