@@ -76,35 +76,34 @@ void ReadLine(const QByteArray& file, QByteArrayView bytes, SavedFileLine& line)
         const QString text = utf8(bytes);
         line.latin1 = utf8.hasError();
     }
-    // "|" is one byte in UTF-8 and in Latin-1, and no byte of another character.
+    // "|" is one byte in UTF-8 and in Latin-1, and no byte of another character. A line
+    // without "|" is all date text, and an empty date text reads "N/A": the line keeps the
+    // bytes read and says so, so no line costs bytes of its own.
     const qsizetype bar = bytes.indexOf('|');
-    if (bar >= 0 && bar + 1 < bytes.size()) {
-        line.bytes = file;
-        line.start = bytes.data() - file.constData();
-        line.size = bytes.size();
-        return;
-    }
-    // A line without "|" is all date text, and an empty date text reads "N/A".
-    QByteArray written;
-    if (bar < 0)
-        written += '|';
-    written += bytes;
-    if (written.indexOf('|') == written.size() - 1)
-        written += "N/A";
-    line.bytes = written;
-    line.start = 0;
-    line.size = written.size();
+    line.bytes = file;
+    line.start = bytes.data() - file.constData();
+    line.size = bytes.size();
+    line.barFirst = bar < 0;
+    line.naAfter = bar < 0 ? bytes.isEmpty() : bar + 1 == bytes.size();
 }
 
-// Hands every line of file to reader, numbered as the whole file numbers them, and returns 0;
-// or stops at the first line longer than maxLine (0: any length) and returns its number. The
-// first 100 lines wait until it is known whether more follow, which widens every number; the
-// rest go straight on, so the bytes are read in one pass.
-int ReadLines(const QByteArray& file, qsizetype maxLine, const FilesRegisterLineReader& reader) {
+// Why a register's lines were not all handed over: the first line longer than the limit, or
+// a line beyond the limit of rows.
+struct ReadStop {
+    int tooLong = 0;
+    bool tooMany = false;
+};
+
+// Hands every line of file to reader, numbered as the whole file numbers them; or stops at the
+// first line longer than maxLine or the first beyond maxRows (0: no limit) and says so. The first
+// 100 lines wait until it is known whether more follow, which widens every number; the rest go
+// straight on, so the bytes are read in one pass.
+ReadStop ReadLines(const QByteArray& file, qsizetype maxLine, int maxRows,
+                   const FilesRegisterLineReader& reader) {
     constexpr int kNarrowLines = 100;
     QList<SavedFileLine> waiting;
     int k = 0;
-    int tooLong = 0;
+    ReadStop stop;
     const auto handOver = [&waiting, &reader](bool wide) {
         for (SavedFileLine& line : waiting) {
             line.wideNumbers = wide;
@@ -115,7 +114,11 @@ int ReadLines(const QByteArray& file, qsizetype maxLine, const FilesRegisterLine
     ForEachLine(file, [&](QByteArrayView bytes) {
         ++k;
         if (maxLine > 0 && bytes.size() > maxLine) {
-            tooLong = k;
+            stop.tooLong = k;
+            return false;
+        }
+        if (maxRows > 0 && k > maxRows) {
+            stop.tooMany = true;
             return false;
         }
         SavedFileLine line;
@@ -131,9 +134,9 @@ int ReadLines(const QByteArray& file, qsizetype maxLine, const FilesRegisterLine
         reader(std::move(line));
         return true;
     });
-    if (tooLong == 0)
+    if (stop.tooLong == 0 && !stop.tooMany)
         handOver(false);
-    return tooLong;
+    return stop;
 }
 
 QString KindOf(mode_t mode) {
@@ -192,12 +195,12 @@ SavedFileEntry EntryOfLine(const SavedFileLine& line) {
 }
 
 void ReadFilesRegisterLines(const QByteArray& bytes, const FilesRegisterLineReader& reader) {
-    ReadLines(bytes, 0, reader);
+    ReadLines(bytes, 0, 0, reader);
 }
 
 QVector<SavedFileEntry> ParseFilesRegister(const QByteArray& bytes) {
     QVector<SavedFileEntry> entries;
-    ReadLines(bytes, 0, [&entries](SavedFileLine&& line) { entries.append(EntryOfLine(line)); });
+    ReadLines(bytes, 0, 0, [&entries](SavedFileLine&& line) { entries.append(EntryOfLine(line)); });
     return entries;
 }
 
@@ -235,7 +238,7 @@ void AppendText(QByteArray& bytes, QStringView text, bool latin1, QByteArrayView
 } // namespace
 
 void AppendFilesRegisterLine(QByteArray& bytes, const SavedFileLine& line) {
-    bytes += line.written();
+    line.AppendWritten(bytes);
     bytes.append("\r\n", 2);
 }
 
@@ -317,10 +320,32 @@ void LoadFilesRegisterLines(const QString& path, const FilesRegisterLineReader& 
         throw fail(file.errorString());
     if (bytes.size() > kFilesRegisterMaxBytes)
         throw fail(tooLarge);
-    if (const int tooLong = ReadLines(bytes, kFilesRegisterMaxLine, reader))
+    const ReadStop stop = ReadLines(bytes, kFilesRegisterMaxLine, kFilesRegisterMaxRows, reader);
+    if (stop.tooLong)
         throw fail(QStringLiteral("Line %1 is longer than 64 KB, far more than any file "
                                   "path; the list is not loaded.")
-                       .arg(tooLong));
+                       .arg(stop.tooLong));
+    if (stop.tooMany)
+        throw fail(QStringLiteral("It has more than %1 lines, far more than any list of saved "
+                                  "files; it is not loaded.")
+                       .arg(kFilesRegisterMaxRows));
+}
+
+QString FilesRegisterOverLimits(const QString& path, qsizetype bytes, qsizetype rows,
+                                qsizetype longestLine) {
+    QString what;
+    if (bytes > kFilesRegisterMaxBytes)
+        what = QStringLiteral("it would be larger than 64 MB");
+    else if (rows > kFilesRegisterMaxRows)
+        what = QStringLiteral("it would have more than %1 lines").arg(kFilesRegisterMaxRows);
+    else if (longestLine > kFilesRegisterMaxLine)
+        what = QStringLiteral("a line of it would be longer than 64 KB");
+    else
+        return {};
+    return QStringLiteral("Cannot write file \"%1\". The list of saved files is not written: %2, "
+                          "which the next start would not load. The file keeps its former "
+                          "content.")
+        .arg(QDir::toNativeSeparators(path), what);
 }
 
 QVector<SavedFileEntry> LoadFilesRegisterFile(const QString& path) {
@@ -331,7 +356,16 @@ QVector<SavedFileEntry> LoadFilesRegisterFile(const QString& path) {
 }
 
 void SaveFilesRegisterFile(const QString& path, const QVector<SavedFileEntry>& entries) {
-    SaveFilesRegisterBytes(path, FilesRegisterBytes(entries));
+    const QByteArray bytes = FilesRegisterBytes(entries);
+    qsizetype longest = 0;
+    for (const SavedFileEntry& entry : entries)
+        longest =
+            std::max(longest, FilesRegisterLineOf(entry.path, entry.dateText, entry.latin1).size);
+    if (const QString refusal =
+            FilesRegisterOverLimits(path, bytes.size(), entries.size(), longest);
+        !refusal.isEmpty())
+        throw FileError(refusal);
+    SaveFilesRegisterBytes(path, bytes);
 }
 
 void SaveFilesRegisterBytes(const QString& path, const QByteArray& bytes) {
@@ -341,9 +375,8 @@ void SaveFilesRegisterBytes(const QString& path, const QByteArray& bytes) {
 
 void RemoveStaleRegisterTemporaries(const QString& path, const QDateTime& now) {
     const QFileInfo info(path);
-    const QRegularExpression temporary(QLatin1Char('^') +
-                                       QRegularExpression::escape(info.fileName()) +
-                                       QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+    // Only the writer's own names: a file the user named so is the user's.
+    const QRegularExpression temporary(UnfinishedFilePattern(info.fileName()));
     QDir folder = info.absoluteDir();
     const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QString& name : names) {

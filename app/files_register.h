@@ -27,6 +27,9 @@ QString FilesRegisterFileName();
 // saved files, and reading it would stall the program.
 constexpr qint64 kFilesRegisterMaxBytes = 64 * 1024 * 1024;
 constexpr qsizetype kFilesRegisterMaxLine = 64 * 1024;
+// Nor is one of more lines than this: a row costs a few bytes however short its line, and a
+// list of millions of empty lines would still cost their rows.
+constexpr int kFilesRegisterMaxRows = 2000000;
 
 // The rows of a register file's bytes. CR LF, LF and CR alone all end a line; a final line end
 // begins no further line, but an extra one at the very end adds an empty line. A byte-order
@@ -73,11 +76,16 @@ QString FilesRegisterRefusal(const QString& path);
 
 // The rows of the register file at path; none when there is no such file. Throws FileError
 // naming the file and the reason when it exists but cannot be read, is no regular file, or is
-// larger than the limits above.
+// larger than the limits above (bytes, line length, rows).
 QVector<SavedFileEntry> LoadFilesRegisterFile(const QString& path);
 // The same rows as lines handed to reader one by one. A line longer than the limit throws
 // after the lines before it were handed over: the reader's caller drops them.
 void LoadFilesRegisterLines(const QString& path, const FilesRegisterLineReader& reader);
+
+// Why a register of those bytes, rows and longest written line (without its line end) may not be
+// written to path: the next start would refuse it (the limits above). Empty when it may.
+QString FilesRegisterOverLimits(const QString& path, qsizetype bytes, qsizetype rows,
+                                qsizetype longestLine);
 
 // Writes the rows to path (0 bytes for no rows). Throws FileError naming the file and the
 // reason; the file then keeps its former content.
@@ -86,6 +94,7 @@ void SaveFilesRegisterFile(const QString& path, const QVector<SavedFileEntry>& e
 void SaveFilesRegisterBytes(const QString& path, const QByteArray& bytes);
 
 // Removes the temporary registers that an interrupted save left beside the register at path
-// (its name followed by "." and six letters or digits), those unchanged for a minute before now;
+// (its name followed by kUnfinishedInfix and six letters or digits, a name nobody else gives a
+// file; every other file is left alone), those unchanged for a minute before now;
 // a younger one may belong to a copy of the program saving at this moment.
 void RemoveStaleRegisterTemporaries(const QString& path, const QDateTime& now);

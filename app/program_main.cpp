@@ -3,8 +3,10 @@
 #include "app/about_box.h"
 #include "app/form1.h"
 #include "app/preview_form.h"
+#include "platform/desktop_services.h"
 #include "platform/guard.h"
 #include "platform/program_look.h"
+#include "platform/system_settings.h"
 #include "platform/termination_signals.h"
 
 #include <QApplication>
@@ -16,6 +18,8 @@ TAboutBox* AboutBox = nullptr;
 TPreviewForm* PreviewForm = nullptr;
 
 void CreateWindows() {
+    // A settings file that cannot be read as written is told in the error box, once.
+    SetSettingsNoticeHandler([](const QString& text) { Desktop().ShowError(Form1, text); });
     Form1 = new TForm1();
     AboutBox = new TAboutBox(Form1);
     PreviewForm = new TPreviewForm();
@@ -27,6 +31,7 @@ void DestroyWindows() {
     delete Form1; // the About box goes with it
     AboutBox = nullptr;
     Form1 = nullptr;
+    SetSettingsNoticeHandler({});
 }
 
 void SetUpApplication() {

@@ -3,11 +3,16 @@
 #include "app/files_register.h"
 #include "app/saved_files_view.h"
 #include "platform/desktop_services.h"
+#include "platform/errors.h"
 #include "platform/guard.h"
 #include "platform/report_list_look.h"
 
+#include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+
+#include <sys/stat.h>
 
 SavedFilesPanel::SavedFilesPanel(QWidget* parent)
     : QWidget(parent), model_(new SavedFilesModel(this)) {
@@ -53,18 +58,27 @@ void SavedFilesPanel::EnsureControls() {
 void SavedFilesPanel::LoadFilesRegister(const QString& path) {
     RemoveStaleRegisterTemporaries(path, QDateTime::currentDateTime());
     // The whole register goes in with one insertion, however long it has grown.
-    std::vector<SavedFileLine> lines;
-    LoadFilesRegisterLines(path,
-                           [&lines](SavedFileLine&& line) { lines.push_back(std::move(line)); });
-    model_->AppendLines(std::move(lines));
+    model_->LoadLines(
+        [&path](const FilesRegisterLineReader& reader) { LoadFilesRegisterLines(path, reader); });
 }
 
 void SavedFilesPanel::SaveFilesRegister(const QString& path) const {
     // The bytes straight from the rows' lines: no list of rows between.
     QByteArray bytes;
-    for (int row = 0; row < model_->rowCount(); ++row)
-        AppendFilesRegisterLine(bytes, model_->Line(row));
+    qsizetype longest = 0;
+    for (int row = 0; row < model_->rowCount(); ++row) {
+        const SavedFileLine line = model_->Line(row);
+        longest = std::max(longest, line.writtenSize());
+        // Past the limit already: the rest cannot make it fit again.
+        if (bytes.size() <= kFilesRegisterMaxBytes)
+            AppendFilesRegisterLine(bytes, line);
+    }
     MarkFirstLine(bytes);
+    // A register the next start would refuse is not written: it would lose every row then.
+    if (const QString refusal =
+            FilesRegisterOverLimits(path, bytes.size(), model_->rowCount(), longest);
+        !refusal.isEmpty())
+        throw FileError(refusal);
     SaveFilesRegisterBytes(path, bytes);
 }
 
@@ -100,5 +114,17 @@ void SavedFilesPanel::LV_FilesSavedDblClick() {
     const int row = LV_FilesSaved->SelectedRow();
     if (!SavedFileSelected || row < 0)
         return;
-    Desktop().OpenWithDesktop(LV_FilesSaved->RowCells(row).value(1));
+    const QString path = LV_FilesSaved->RowCells(row).value(1);
+    // The desktop opens a missing file without a word: the user is told instead. A row read in
+    // Latin-1 names its file by those bytes.
+    const SavedFileLine line = model_->Line(row);
+    const QByteArray name = line.latin1 ? path.toLatin1() : QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0) {
+        Desktop().ShowWarning(window(), QStringLiteral("The file \"%1\" does not exist; it may "
+                                                       "have been moved or deleted.")
+                                            .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    Desktop().OpenWithDesktop(path);
 }

@@ -4,10 +4,12 @@
 // written back. The cells are formed from a line only when shown or asked for, so a long
 // register costs no string and no item per row.
 
+#include "app/files_register.h"
 #include "app/saved_file_line.h"
 
 #include <QAbstractTableModel>
 #include <QTreeView>
+#include <functional>
 #include <vector>
 
 class SavedFilesModel : public QAbstractTableModel {
@@ -23,20 +25,33 @@ public:
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    // Appends the lines read from a register, in one insertion, numbered by their lines.
-    void AppendLines(std::vector<SavedFileLine> lines);
+    // Appends the lines that read hands to its reader (a register being read), in one
+    // insertion, numbered by their lines; a row costs twelve bytes, the lines' bytes are shared.
+    // When read throws, nothing is appended. For the first rows only.
+    void LoadLines(const std::function<void(const FilesRegisterLineReader&)>& read);
     // Appends a row of its own number (a file saved since the load).
     void AppendLine(SavedFileLine line, const QString& number);
     void Clear();
-    const SavedFileLine& Line(int row) const { return rows_[std::size_t(row)].line; }
+    SavedFileLine Line(int row) const;
 
 private:
+    // A row read from the register: its line in the shared bytes. A row added since then is
+    // one of added_, of its own number.
     struct Row {
+        quint32 start = 0; // in bytes_, or the place in added_
+        quint32 size = 0;
+        quint8 flags = 0;
+    };
+    struct Added {
         SavedFileLine line;
-        // The number of a row added since the load; a loaded row's comes from its line.
         QString number;
     };
+    QString Number(int row) const;
+
     std::vector<Row> rows_;
+    QByteArray bytes_;
+    bool wideNumbers_ = false;
+    std::vector<Added> added_;
 };
 
 class SavedFilesView : public QTreeView {

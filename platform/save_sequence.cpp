@@ -19,6 +19,9 @@ bool SaveSequence::Save(QWidget* owner, const QString& title,
     if (!dialog_.Execute(owner))
         return false;
     const QString path = dialog_.FileName;
+    // A name the dialog could not hand over whole would write a look-alike file.
+    if (const QString refusal = NameNotWholeRefusal(path); !refusal.isEmpty())
+        throw FileError(refusal);
     // A name the register cannot keep is refused before anything is written.
     if (const QString refusal = savedFiles_.RefusalOf(path); !refusal.isEmpty())
         throw FileError(refusal);

@@ -1,7 +1,9 @@
 #pragma once
 // Keeps a one-line edit to one line, whatever reaches it: typed, pasted, dropped or set from
 // code. It applies SingleLineText to the edit's text before any validator the edit already had,
-// so the edit's change handler sees only the single-line text.
+// so the edit's change handler sees only the single-line text. It also holds the text to
+// kLineMaxChars: what is brought in beyond that is cut, and the first cut is told in the error
+// box.
 //
 //   KeepSingleLine(edit);   // after any setValidator of the edit's own
 
@@ -9,6 +11,9 @@
 #include <QValidator>
 
 class QLineEdit;
+
+// The longest text of a one-line edit, as the longest line of the register.
+constexpr int kLineMaxChars = 64 * 1024;
 
 class SingleLineValidator : public QValidator {
     Q_OBJECT
@@ -21,8 +26,13 @@ public:
     void fixup(QString& input) const override;
 
 private:
+    // Tells, once, that a text was cut.
+    void Tell() const;
+
     QPointer<const QValidator> inner_;
+    mutable bool told_ = false;
 };
 
-// Puts a SingleLineValidator on edit, in front of the validator it has.
+// Puts a SingleLineValidator on edit, in front of the validator it has. An edit of Qt's own
+// maximum length (32767) is given room for kLineMaxChars and one more, so that a cut is seen.
 void KeepSingleLine(QLineEdit* edit);

@@ -2,6 +2,7 @@
 
 #include "platform/guard.h"
 #include "platform/labeled_edit.h"
+#include "platform/memo_limit.h"
 #include "platform/secret_masker.h"
 #include "platform/system_settings.h"
 #include "platform/tab_leaves_memo.h"
@@ -63,6 +64,7 @@ RouterSecurityPanel::RouterSecurityPanel(QWidget* parent) : QWidget(parent) {
         mono.setStyleHint(QFont::TypeWriter);
         memo->setFont(mono);
         LeaveMemoOnTab(memo);
+        MemoLimit::Install(memo);
     }
 
     connect(CB_ServicePasswordEncryption, &QCheckBox::clicked, this,

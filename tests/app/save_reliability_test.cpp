@@ -4,6 +4,7 @@
 #include "app/files_register.h"
 #include "app/saved_files_panel.h"
 #include "app/saved_files_view.h"
+#include "platform/errors.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/full_disk.h"
 
@@ -12,8 +13,10 @@
 #include <QFileInfo>
 #include <QPushButton>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
@@ -171,4 +174,118 @@ TEST_F(SaveReliability, ARegisterTooLargeIsReportedAndReplacedOnlyWhenTheUserSay
     ASSERT_EQ(desktop.questions.size(), 1);
     EXPECT_TRUE(desktop.questions.at(0).contains("could not be read"));
     EXPECT_EQ(Read(RegisterPath()), before);
+}
+
+// Registers of empty lines: each line is a row of a few bytes, and a register of more lines than
+// any list of saved files holds is refused as the other limits refuse it: the error box says
+// why and the close asks before replacing it.
+TEST_F(SaveReliability, ARegisterOfMoreLinesThanTheLimitIsReportedAndKept) {
+    const QByteArray lineEnds[] = {"\n", "\r", "\r\n"};
+    for (const QByteArray& end : lineEnds) {
+        desktop.errors.clear();
+        desktop.questions.clear();
+        QByteArray before;
+        for (int k = 0; k < kFilesRegisterMaxRows + 1; ++k)
+            before += end;
+        Write(RegisterPath(), before);
+        Restart();
+        ASSERT_EQ(desktop.errors.size(), 1);
+        EXPECT_TRUE(desktop.errors.at(0).contains(
+            QStringLiteral("more than %1 lines").arg(kFilesRegisterMaxRows)))
+            << desktop.errors.at(0).toStdString();
+        EXPECT_EQ(form->SavedFilesCount(), 0);
+        desktop.yesNoAnswer = false;
+        CloseByTimer();
+        ASSERT_EQ(desktop.questions.size(), 1);
+        EXPECT_TRUE(desktop.questions.at(0).contains("could not be read"));
+        EXPECT_EQ(Read(RegisterPath()), before);
+    }
+    // At the limit it loads whole, every empty line a row of an empty path and "N/A".
+    Write(RegisterPath(), QByteArray(kFilesRegisterMaxRows, '\n'));
+    desktop.errors.clear();
+    Restart();
+    EXPECT_TRUE(desktop.errors.isEmpty()) << desktop.errors.join("\n").toStdString();
+    ASSERT_EQ(form->SavedFilesCount(), kFilesRegisterMaxRows);
+    form->SavedFiles->EnsureControls();
+    EXPECT_EQ(form->SavedFiles->LV_FilesSaved->RowCells(kFilesRegisterMaxRows - 1),
+              QStringList({QString::number(kFilesRegisterMaxRows), "", "N/A"}));
+}
+
+// The close never writes a register the next start would refuse, which would lose every row
+// then: one just under 64 MB plus one save is not written, the user is told and asked, and the
+// file keeps its rows.
+TEST_F(SaveReliability, ARegisterTheNextStartWouldRefuseIsNotWrittenAtClose) {
+    const QByteArray row = "/home/user/configs/router-0001.txt|14:05:09 March 7 2007\r\n";
+    QByteArray before;
+    before.reserve(kFilesRegisterMaxBytes);
+    while (before.size() + row.size() <= kFilesRegisterMaxBytes - 44)
+        before += row;
+    before += QByteArray(kFilesRegisterMaxBytes - 44 - before.size() - 2, 'p') + "\r\n";
+    ASSERT_EQ(before.size(), kFilesRegisterMaxBytes - 44);
+    Write(RegisterPath(), before);
+    Restart();
+    ASSERT_TRUE(desktop.errors.isEmpty()) << desktop.errors.join("\n").toStdString();
+    const int rows = form->SavedFilesCount();
+    SaveAs(FolderFile("r1.txt"));
+    ASSERT_EQ(form->SavedFilesCount(), rows + 1);
+    // Keeping the window open leaves it open; closing without the list leaves the file as it was.
+    desktop.yesNoAnswer = false;
+    EXPECT_THROW(form->SavedFiles->SaveFilesRegister(RegisterPath()), FileError);
+    CloseByTimer();
+    ASSERT_EQ(desktop.questions.size(), 1);
+    EXPECT_TRUE(desktop.questions.at(0).contains("larger than 64 MB"))
+        << desktop.questions.at(0).toStdString();
+    EXPECT_TRUE(desktop.questions.at(0).contains("Close without saving"));
+    EXPECT_TRUE(form->isVisible());
+    desktop.yesNoAnswer = true;
+    CloseByTimer();
+    EXPECT_EQ(desktop.questions.size(), 2);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(Read(RegisterPath()) == before) << "the register was replaced";
+}
+
+// A file whose name is not in UTF-8 (Latin-1 "caf\xe9.txt") comes back from the dialog with
+// U+FFFD in place of its byte: saving under that name would make a look-alike file and leave the
+// chosen one alone. It is refused with a message; nothing is written, registered or opened.
+TEST_F(SaveReliability, ANameTheDialogCannotHandOverWholeIsRefused) {
+    const QByteArray chosen = QFile::encodeName(FolderFile("")) + "caf\xe9.txt";
+    const int fd = ::open(chosen.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "mine\r\n", 6), 6);
+    ::close(fd);
+    const QString handed = QFile::decodeName(chosen);
+    ASSERT_TRUE(handed.contains(QChar(0xFFFD)));
+    SaveAs(handed);
+    ASSERT_EQ(desktop.errors.size(), 1);
+    EXPECT_TRUE(desktop.errors.at(0).contains("nothing was written"))
+        << desktop.errors.at(0).toStdString();
+    ExpectNothingRegisteredOrOpened("a look-alike name");
+    EXPECT_EQ(Read(QFile::decodeName(chosen)), "<none>") << "read through the look-alike";
+    EXPECT_FALSE(QFileInfo::exists(handed)) << "a look-alike file was made";
+    QFile mine;
+    const int back = ::open(chosen.constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_TRUE(mine.open(back, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    EXPECT_EQ(mine.readAll(), "mine\r\n");
+    // A name of U+FFFD that no other file reads as is the user's to choose.
+    SaveAs(FolderFile(QString::fromUtf8("odd\xef\xbf\xbd.txt")));
+    EXPECT_EQ(form->SavedFilesCount(), 1);
+}
+
+// Scripts hold the enable secret, line, VTP and WEP passwords: one saved new is readable and
+// writable by its owner only, and one saved over keeps the mode it had.
+TEST_F(SaveReliability, ANewScriptIsItsOwnersOnlyAndAReplacedOneKeepsItsMode) {
+    const auto modeOf = [](const QString& path) {
+        struct stat st {};
+        ::stat(QFile::encodeName(path).constData(), &st);
+        return st.st_mode & 07777;
+    };
+    const mode_t mask = ::umask(022);
+    SaveAs(FolderFile("new.txt"));
+    Write(FolderFile("shared.txt"), "old\r\n");
+    ::chmod(QFile::encodeName(FolderFile("shared.txt")).constData(), 0644);
+    SaveAs(FolderFile("shared.txt"));
+    ::umask(mask);
+    ASSERT_EQ(form->SavedFilesCount(), 2) << desktop.errors.join("\n").toStdString();
+    EXPECT_EQ(modeOf(FolderFile("new.txt")), mode_t(0600));
+    EXPECT_EQ(modeOf(FolderFile("shared.txt")), mode_t(0644));
 }

@@ -9,6 +9,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 class SavedFilesTest : public AppFixture {
@@ -238,15 +241,21 @@ TEST_F(SavedFilesTest, ALongRegisterIsKeptWholeOrNotAtAll) {
 }
 
 TEST_F(SavedFilesTest, DoubleClickOpensTheSelectedRowsFile) {
-    WriteRegister("/home/user/r1.txt|09:05:03 March 7 2007\r\n/home/user/r2.txt|x\r\n");
+    const QString r1 = FolderFile("r1.txt"), r2 = FolderFile("r2.txt");
+    for (const QString& path : {r1, r2}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    WriteRegister((r1 + "|09:05:03 March 7 2007\r\n" + r2 + "|x\r\n").toUtf8());
     Restart();
     form->ToolButton2Click();
     EXPECT_FALSE(form->SavedFiles->SavedFileSelected);
     DoubleClickRow(1);
     EXPECT_TRUE(form->SavedFiles->SavedFileSelected);
-    EXPECT_EQ(desktop.opened, QStringList({"/home/user/r2.txt"}));
+    EXPECT_EQ(desktop.opened, QStringList({r2}));
     DoubleClickRow(0);
-    EXPECT_EQ(desktop.opened, QStringList({"/home/user/r2.txt", "/home/user/r1.txt"}));
+    EXPECT_EQ(desktop.opened, QStringList({r2, r1}));
+    EXPECT_TRUE(desktop.warnings.isEmpty());
 
     // Without a selection nothing opens, neither on the empty part of the list.
     List()->clearSelection();
@@ -255,4 +264,24 @@ TEST_F(SavedFilesTest, DoubleClickOpensTheSelectedRowsFile) {
     QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {},
                        QPoint(20, List()->viewport()->height() - 5));
     EXPECT_EQ(desktop.opened.size(), 2);
+}
+
+// A row whose file is gone says so on a double click, rather than handing the desktop a name it
+// silently cannot open; a row of the 8-bit code page finds its file by its own bytes.
+TEST_F(SavedFilesTest, DoubleClickOnARowWhoseFileIsGoneSaysSo) {
+    const QByteArray latin1 = QFile::encodeName(FolderFile("")) + "caf\xe9.txt";
+    const int fd = ::open(latin1.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    WriteRegister("/home/user/gone.txt|x\r\n" + latin1 + "|x\r\n");
+    Restart();
+    form->ToolButton2Click();
+    DoubleClickRow(0);
+    EXPECT_TRUE(desktop.opened.isEmpty());
+    ASSERT_EQ(desktop.warnings.size(), 1);
+    EXPECT_TRUE(desktop.warnings.at(0).contains("/home/user/gone.txt"));
+    EXPECT_TRUE(desktop.warnings.at(0).contains("does not exist"));
+    DoubleClickRow(1);
+    EXPECT_EQ(desktop.opened.size(), 1);
+    EXPECT_EQ(desktop.warnings.size(), 1);
 }

@@ -69,11 +69,13 @@ qsizetype ReadAndSplit(const QString& path) {
 
 // The load and its floor in turn, one of each an iteration, so both are measured in the same
 // moments of a shared machine; the counters give each one's median and the ratio.
-void BM_RegisterLoadAgainstFloor(benchmark::State& state) {
+void LoadAgainstFloor(benchmark::State& state, const QByteArray& bytes) {
     QTemporaryDir dir;
     const QString path = RegisterPath(dir);
-    if (!WriteRegister(path, int(state.range(0))))
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         state.SkipWithError("cannot write the register");
+    file.close();
     QWidget window;
     window.resize(684, 400);
     SavedFilesPanel panel(&window);
@@ -99,6 +101,16 @@ void BM_RegisterLoadAgainstFloor(benchmark::State& state) {
     state.counters["load_ms"] = loadMs;
     state.counters["floor_ms"] = floorMs;
     state.counters["times_floor"] = floorMs > 0 ? loadMs / floorMs : 0;
+}
+
+void BM_RegisterLoadAgainstFloor(benchmark::State& state) {
+    LoadAgainstFloor(state, RegisterBytes(int(state.range(0))));
+}
+
+// A register of nothing but empty lines, as many as a register may have: each line a row of a
+// few bytes, however little it holds.
+void BM_EmptyLinesRegisterLoadAgainstFloor(benchmark::State& state) {
+    LoadAgainstFloor(state, QByteArray(qsizetype(state.range(0)), '\n'));
 }
 
 void BM_RegisterLoadFloor(benchmark::State& state) {
@@ -162,6 +174,10 @@ void BM_RegisterSaveFloor(benchmark::State& state) {
 
 BENCHMARK(BM_RegisterLoad)->Arg(40000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RegisterLoadAgainstFloor)->Arg(100000)->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmptyLinesRegisterLoadAgainstFloor)
+    ->Arg(kFilesRegisterMaxRows)
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RegisterLoadFloor)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RegisterParse)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RegisterSave)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,9 +1,11 @@
 #include "app/files_register.h"
 #include "platform/errors.h"
+#include "platform/line_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -332,13 +334,17 @@ TEST_F(FilesRegisterFile, OnlyARegularFileOfSaneSizeIsLoaded) {
 }
 
 // A close killed between writing the temporary register and renaming it leaves it beside the
-// register; the next start removes it, and only what has that name pattern and is stale.
+// register; the next start removes it, and only what has the writer's own name and is stale.
+// Files the user named like a temporary file of another writer are the user's.
 TEST_F(FilesRegisterFile, StaleTemporaryRegistersAreRemoved) {
     const QDateTime now = QDateTime::currentDateTime();
-    const QStringList names = {"files_saved.ini.aBcDeF",  "files_saved.ini.Zz09xy",
-                               "files_saved.ini.fresh1",  "files_saved.ini.abc",
-                               "files_saved.ini.abcdefg", "other.ini.aBcDeF",
-                               "files_saved.ini"};
+    const QString own = QStringLiteral("files_saved.ini") + QLatin1String(kUnfinishedInfix);
+    const QStringList names = {
+        own + "aBcDeF",           own + "Zz09xy",
+        own + "fresh1",           own + "abc",
+        own + "abcdefg",          "other.ini" + QLatin1String(kUnfinishedInfix) + "aBcDeF",
+        "files_saved.ini.aBcDeF", "files_saved.ini.backup",
+        "files_saved.ini.2023q4", "files_saved.ini"};
     for (const QString& name : names) {
         WriteBytes(Path(name), "/cfg/a.txt|x\r\n");
         QFile file(Path(name));
@@ -347,13 +353,36 @@ TEST_F(FilesRegisterFile, StaleTemporaryRegistersAreRemoved) {
         ASSERT_TRUE(file.setFileTime(fresh ? now.addSecs(-5) : now.addSecs(-3600),
                                      QFileDevice::FileModificationTime));
     }
-    ASSERT_TRUE(QFile::link(Path("other.ini.aBcDeF"), Path("files_saved.ini.LinkEd")));
+    ASSERT_TRUE(QFile::link(Path("files_saved.ini.backup"), Path(own + "LinkEd")));
     RemoveStaleRegisterTemporaries(Path(), now);
     QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::System);
     left.sort();
-    EXPECT_EQ(left, QStringList({"files_saved.ini", "files_saved.ini.LinkEd", "files_saved.ini.abc",
-                                 "files_saved.ini.abcdefg", "files_saved.ini.fresh1",
-                                 "other.ini.aBcDeF"}));
+    QStringList expected = {"files_saved.ini",
+                            own + "LinkEd",
+                            own + "abc",
+                            own + "abcdefg",
+                            own + "fresh1",
+                            "other.ini" + QLatin1String(kUnfinishedInfix) + "aBcDeF",
+                            "files_saved.ini.aBcDeF",
+                            "files_saved.ini.backup",
+                            "files_saved.ini.2023q4"};
+    expected.sort();
+    EXPECT_EQ(left, expected);
+}
+
+// The register's temporary file carries the writer's own name while it is written, and
+// nothing is left of it after.
+TEST_F(FilesRegisterFile, TheTemporaryRegisterHasTheWritersOwnName) {
+    QStringList seen;
+    SetLineFileOpenedHook(
+        [&seen](QFileDevice& file) { seen << QFileInfo(file.fileName()).fileName(); });
+    SaveFilesRegisterFile(Path(), {{"1", "/cfg/a.txt", "N/A"}});
+    SetLineFileOpenedHook({});
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_TRUE(
+        QRegularExpression(UnfinishedFilePattern("files_saved.ini")).match(seen[0]).hasMatch())
+        << seen[0].toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"files_saved.ini"}));
 }
 
 TEST(FilesRegisterRefusal, NamesTheCharacterTheRegisterCannotHold) {

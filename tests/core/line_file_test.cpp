@@ -223,3 +223,78 @@ TEST_F(LineFileTest, AWritableFileInAFolderThatTakesNoNewFileIsReplacedInPlace) 
     EXPECT_TRUE(newFileError) << "a new file in that folder";
     EXPECT_FALSE(QFileInfo::exists(Path("locked/other.txt")));
 }
+
+// Saving over a writable file in a folder that takes no new file, on a full disk: the new content
+// does not fit, so the old file must stay as it was and the error box must give the real reason.
+// The superuser may make files anywhere, so the test writes as nobody for the while.
+TEST_P(FullDiskTest, AFileInAFolderThatTakesNoNewFileStaysWholeOnAFullDisk) {
+    FullDisk disk(GetParam());
+    if (!disk.Usable())
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    const bool root = ::geteuid() == 0;
+    using P = QFileDevice;
+    const auto everyone =
+        P::ReadOwner | P::ExeOwner | P::ReadGroup | P::ExeGroup | P::ReadOther | P::ExeOther;
+    QFile::setPermissions(disk.Path("."), everyone | P::WriteOwner);
+    const QString folder = disk.Path("locked");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString path = folder + "/old.txt";
+    const QByteArray old = QByteArray(1998, 'o') + "\r\n";
+    Write(path, old);
+    QFile::setPermissions(path, P::ReadOwner | P::WriteOwner | P::ReadGroup | P::WriteGroup |
+                                    P::ReadOther | P::WriteOther);
+    QFile::setPermissions(folder, everyone);
+    disk.Fill();
+    // A 30 KB script.
+    const QStringList script(300, QString(98, QLatin1Char('s')));
+    if (root) {
+        ASSERT_EQ(::seteuid(65534), 0);
+    }
+    std::optional<QString> error;
+    try {
+        WriteLinesFile(path, script);
+    } catch (const FileError& e) {
+        error = e.message();
+    }
+    const QByteArray after = Read(path);
+    // On the tmpfs a short script still fits in the old file's own page: written in place.
+    std::optional<QString> shortError;
+    if (GetParam() == FullDisk::Kind::Tmpfs) {
+        try {
+            WriteLinesFile(path, {"short"});
+        } catch (const FileError& e) {
+            shortError = e.message();
+        }
+    }
+    if (root) {
+        ASSERT_EQ(::seteuid(0), 0);
+    }
+    EXPECT_EQ(after, old) << "the file was destroyed: " << after.size() << " bytes";
+    ASSERT_TRUE(error) << "a 30 KB script fitted on a full disk";
+    EXPECT_TRUE(error->contains(QDir::toNativeSeparators(path))) << Str(*error);
+    EXPECT_TRUE(error->contains("No space left on device")) << Str(*error);
+    EXPECT_FALSE(error->contains("Unknown error")) << Str(*error);
+    if (GetParam() == FullDisk::Kind::Tmpfs) {
+        EXPECT_FALSE(shortError) << Str(shortError.value_or(QString()));
+        EXPECT_EQ(Read(path), "short\r\n");
+    }
+}
+
+// Scripts hold passwords: a new file is its owner's alone; a file replaced keeps its mode, in a
+// folder that takes new files and in one that does not.
+TEST_F(LineFileTest, ANewFileIsForItsOwnerOnlyAndAReplacedOneKeepsItsMode) {
+    const auto modeOf = [](const QString& path) {
+        struct stat st {};
+        ::stat(QFile::encodeName(path).constData(), &st);
+        return st.st_mode & 07777;
+    };
+    const mode_t mask = ::umask(022);
+    WriteLinesFile(Path("new.txt"), {"enable secret x"});
+    Write(Path("kept.txt"), "old\r\n");
+    ::chmod(QFile::encodeName(Path("kept.txt")).constData(), 0664);
+    WriteLinesFile(Path("kept.txt"), {"enable secret x"});
+    ::umask(mask);
+    EXPECT_EQ(modeOf(Path("new.txt")), mode_t(0600));
+    EXPECT_EQ(modeOf(Path("kept.txt")), mode_t(0664));
+    EXPECT_EQ(Read(Path("kept.txt")), "enable secret x\r\n");
+}

@@ -4,6 +4,7 @@
 #include "platform/ip_address_edit.h"
 #include "platform/labeled_edit.h"
 #include "platform/single_line_validator.h"
+#include "tests/support/recording_desktop.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -95,4 +96,37 @@ TEST(IPAddressEditPaste, TextWithoutAnAddressLeavesTheEditAsItWas) {
     edit.field(2)->selectAll();
     PasteByKeys(edit.field(2), QStringLiteral("42"));
     EXPECT_EQ(edit.text(), "0.0.42.0");
+}
+
+// A one-line edit holds at most kLineMaxChars: a 1 MB paste is cut to that and the cut told once,
+// by Ctrl+V and by code alike; an edit of its own short limit keeps it.
+TEST(SingleLineEdit, AMegabytePasteIsCutToTheLimitAndToldOnce) {
+    auto recorder = std::make_unique<RecordingDesktop>();
+    RecordingDesktop* desktop = recorder.get();
+    auto previous = InstallDesktop(std::move(recorder));
+    {
+        LabeledEdit edit(QStringLiteral("Hostname:"));
+        edit.setObjectName("LE_Long");
+        edit.show();
+        edit.setText("R1");
+        edit.Edit()->end(false);
+        PasteByKeys(edit.Edit(), QString(1 << 20, QLatin1Char('h')) + "\nx");
+        QCoreApplication::processEvents();
+        EXPECT_EQ(edit.text().size(), kLineMaxChars);
+        EXPECT_TRUE(edit.text().startsWith("R1hhh"));
+        ASSERT_EQ(desktop->errors.size(), 1);
+        EXPECT_TRUE(desktop->errors.at(0).contains("LE_Long"))
+            << desktop->errors.at(0).toStdString();
+        QTest::keyClicks(edit.Edit(), "more");
+        edit.setText(QString(1 << 20, QLatin1Char('s')));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(edit.text(), QString(kLineMaxChars, QLatin1Char('s')));
+        EXPECT_EQ(desktop->errors.size(), 1);
+
+        QLineEdit octet;
+        octet.setMaxLength(3);
+        KeepSingleLine(&octet);
+        EXPECT_EQ(octet.maxLength(), 3);
+    }
+    InstallDesktop(std::move(previous));
 }

@@ -18,16 +18,21 @@ for SIGNAL in TERM HUP; do
   # Lines of another form come back in the register's own form, so the file proves it was written.
   printf '/home/user/r1.txt|14:05:09 March 7 2007\r|\nno bar' > "$WORK/files_saved.ini"
   printf '/home/user/r1.txt|14:05:09 March 7 2007\r\n|N/A\r\n|no bar\r\n' > "$WORK/expected.ini"
-  printf 'left by a killed close\r\n' > "$WORK/files_saved.ini.aBcDeF"
-  touch -d '-1 hour' "$WORK/files_saved.ini.aBcDeF"
-  printf 'being written now\r\n' > "$WORK/files_saved.ini.QwErTy"
+  TMP=files_saved.ini.noska-qtv-unfinished-
+  printf 'left by a killed close\r\n' > "$WORK/${TMP}aBcDeF"
+  touch -d '-1 hour' "$WORK/${TMP}aBcDeF"
+  printf 'being written now\r\n' > "$WORK/${TMP}QwErTy"
+  # The user's own copy, though it looks like another writer's temporary file, stays.
+  printf 'my copy\r\n' > "$WORK/files_saved.ini.backup"
+  touch -d '-1 hour' "$WORK/files_saved.ini.backup"
   "$WORK/noska-qtv" &
   PID=$!
   wait_for_window
   [ -n "$WIN" ] || fail "window did not appear"
-  [ ! -e "$WORK/files_saved.ini.aBcDeF" ] || fail "stale temporary register not removed"
-  [ -e "$WORK/files_saved.ini.QwErTy" ] || fail "fresh temporary register removed"
-  rm -f "$WORK/files_saved.ini.QwErTy"
+  [ ! -e "$WORK/${TMP}aBcDeF" ] || fail "stale temporary register not removed"
+  [ -e "$WORK/${TMP}QwErTy" ] || fail "fresh temporary register removed"
+  [ -e "$WORK/files_saved.ini.backup" ] || fail "the user's files_saved.ini.backup removed"
+  rm -f "$WORK/${TMP}QwErTy"
   kill -s "$SIGNAL" "$PID"
   ended=""
   for _ in $(seq 1 50); do
