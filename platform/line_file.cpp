@@ -113,6 +113,13 @@ QString SyncReason(int fd) {
     return {};
 }
 
+// A reason from the system ends without a full stop; a sentence after it needs one.
+QString WithSentence(const QString& reason, const QString& sentence) {
+    return reason +
+           (reason.endsWith(QLatin1Char('.')) ? QStringLiteral(" ") : QStringLiteral(". ")) +
+           sentence;
+}
+
 // A writable file whose folder takes no new file, written in place. Nothing can make that
 // atomic, so nothing is started that cannot be finished: the room for the whole new content is
 // taken before the first old byte is touched, and when a write still fails the old bytes are
@@ -144,8 +151,9 @@ void WriteInPlace(const QString& path, const QByteArray& bytes, const QString& o
         // Where the file system cannot reserve, the old bytes are still put back on a failure.
         if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL && reserved != ENODEV) {
             [[maybe_unused]] const int cut = ::ftruncate(fd, oldSize);
-            throw CannotWrite(path, qt_error_string(reserved) +
-                                        QStringLiteral(" The file keeps its former content."));
+            throw CannotWrite(path,
+                              WithSentence(qt_error_string(reserved),
+                                           QStringLiteral("The file keeps its former content.")));
         }
     }
     QString reason = PutBytes(fd, bytes);
@@ -157,10 +165,10 @@ void WriteInPlace(const QString& path, const QByteArray& bytes, const QString& o
         return;
     const bool restored =
         PutBytes(fd, old).isEmpty() && ::ftruncate(fd, oldSize) == 0 && SyncReason(fd).isEmpty();
-    throw CannotWrite(path,
-                      reason + (restored ? QStringLiteral(" The file keeps its former content.")
-                                         : QStringLiteral(" Its former content could not be "
-                                                          "put back.")));
+    throw CannotWrite(
+        path, WithSentence(reason,
+                           restored ? QStringLiteral("The file keeps its former content.")
+                                    : QStringLiteral("Its former content could not be put back.")));
 }
 
 // The mode a new file gets from the umask, as open() would give it.

@@ -271,11 +271,11 @@ TEST_P(FullDiskTest, AFileInAFolderThatTakesNoNewFileStaysWholeOnAFullDisk) {
     }
     EXPECT_EQ(after, old) << "the file was destroyed: " << after.size() << " bytes";
     ASSERT_TRUE(error) << "a 30 KB script fitted on a full disk";
-    EXPECT_TRUE(error->contains(QDir::toNativeSeparators(path))) << Str(*error);
-    EXPECT_TRUE(error->contains("No space left on device")) << Str(*error);
-    EXPECT_FALSE(error->contains("Unknown error")) << Str(*error);
+    EXPECT_TRUE(error->contains(QDir::toNativeSeparators(path))) << *error;
+    EXPECT_TRUE(error->contains("No space left on device. ")) << *error;
+    EXPECT_FALSE(error->contains("Unknown error")) << *error;
     if (GetParam() == FullDisk::Kind::Tmpfs) {
-        EXPECT_FALSE(shortError) << Str(shortError.value_or(QString()));
+        EXPECT_FALSE(shortError) << shortError.value_or(QString());
         EXPECT_EQ(Read(path), "short\r\n");
     }
 }

@@ -16,10 +16,6 @@ protected:
     RouterSecurityPanel* security() { return RouterOf(form)->Panel_Router_Security; }
 };
 
-std::string Str(const QString& text) {
-    return text.toStdString();
-}
-
 QString Megabyte() {
     return QString(1 << 20, QLatin1Char('k'));
 }
@@ -37,10 +33,10 @@ TEST_F(RouterLongText, AMegabytePastedIntoAMemoIsCutToTheLimitAndToldOnce) {
         QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
         QCoreApplication::processEvents();
         const QString text = memo->toPlainText();
-        EXPECT_EQ(text.size(), kMemoMaxChars) << Str(memo->objectName());
+        EXPECT_EQ(text.size(), kMemoMaxChars) << memo->objectName();
         EXPECT_TRUE(text.startsWith(before)) << "the memo's own lines stay";
-        ASSERT_EQ(desktop.errors.size(), 1) << Str(desktop.errors.join("\n"));
-        EXPECT_TRUE(desktop.errors[0].contains(memo->objectName())) << Str(desktop.errors[0]);
+        ASSERT_EQ(desktop.errors.size(), 1) << desktop.errors.join("\n");
+        EXPECT_TRUE(desktop.errors[0].contains(memo->objectName())) << desktop.errors[0];
         // Typing on at the limit changes nothing and is not told again.
         QTest::keyClicks(memo, "xyz");
         QCoreApplication::processEvents();
@@ -76,6 +72,5 @@ TEST_F(RouterLongText, AMegabyteDefaultPasswordIsHeldToTheLimit) {
     EXPECT_LE(security()->Memo_Secu_2->toPlainText().size(), kMemoMaxChars);
     EXPECT_TRUE(security()->VTYLines().at(2).startsWith("      password kkk"));
     // The cut setting is told once, though the panel read it twice.
-    EXPECT_EQ(desktop.errors.filter("defaults/password").size(), 1)
-        << Str(desktop.errors.join("\n"));
+    EXPECT_EQ(desktop.errors.filter("defaults/password").size(), 1) << desktop.errors.join("\n");
 }
