@@ -105,8 +105,13 @@ run_case() {
   before=$(find "$prefix/bin" | sort)
 
   # Started as the desktop starts it: the entry's command found on the PATH, in the home folder.
+  # A sanitizer build keeps its options (the desktop libraries' leaks it is told to pass over).
+  local keep=()
+  for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+    [ -n "${!name:-}" ] && keep+=("$name=${!name}")
+  done
   (cd "$home" && exec "${AS[@]}" env -i PATH="$FAKEBIN:$prefix/bin:/usr/bin:/bin" HOME="$home" \
-    DISPLAY="$DISPLAY" XAUTHORITY="$XAUTH" LANG=C.UTF-8 noska-qtv) &
+    DISPLAY="$DISPLAY" XAUTHORITY="$XAUTH" LANG=C.UTF-8 "${keep[@]}" noska-qtv) &
   PID=$!
   wait_for_window
   [ -n "$WIN" ] || fail "$what: the installed program showed no window"
