@@ -227,8 +227,8 @@ void TForm1::EnsureCalculators() {
         ShowAndEnable(panel, false);
     // The report goes through the same save as a script.
     Panel_Subneting->SaveReport = [this](const QString& title, const QString& fileName,
-                                         const QStringList& lines) {
-        Saving->Save(this, title, fileName, lines);
+                                         const QByteArray& bytes) {
+        Saving->SaveBytes(this, title, fileName, bytes);
     };
     // The subnetting calculator's start state: class A, "/8".
     Panel_Subneting->CB_ClassChange();

@@ -140,8 +140,9 @@ std::optional<QString> RouterInterfacesPanel::Hostname() const {
 
 QList<RouterInterfaceRow> RouterInterfacesPanel::CheckedInterfaces() const {
     QList<RouterInterfaceRow> rows;
-    for (const QStringList& cells : LV_Interfaces->CheckedRows())
-        rows << RouterInterfaceRow::fromCells(cells);
+    for (const CheckedListRecord& record : LV_Interfaces->Records())
+        if (record.checked)
+            rows << RouterInterfaceRow::fromCells(record.cells);
     return rows;
 }
 

@@ -129,17 +129,53 @@ RouterRoutingProtocolsPanel::RouterRoutingProtocolsPanel(QWidget* parent) : QWid
             Guard(this, &P::Button_RP_UncheckAllClick));
 }
 
+namespace {
+
+// The network an interface lies in. Addresses of four octets are ANDed as numbers; anything
+// else takes the octet-by-octet routine, which reports a part that is no number.
+QString NetworkOf(const QString& ip, const QString& mask) {
+    const std::optional<quint32> address = AddressValue(ip), maskValue = AddressValue(mask);
+    return address && maskValue ? AddressText(*address & *maskValue) : AndAddresses(ip, mask);
+}
+
+} // namespace
+
 void RouterRoutingProtocolsPanel::SetAdvertisedInterfaces(
     const QList<RouterInterfaceRow>& checkedInterfaces) {
-    LV_RP_Interfaces->ClearRows();
-    CB_OSPF_Interfaces->clear();
-    for (const RouterInterfaceRow& row : checkedInterfaces) {
-        const RPInterfaceRow advertised{row.name, AndAddresses(row.ip, row.mask), row.ip, row.mask};
-        LV_RP_Interfaces->AddRow(advertised.cells());
-        CB_OSPF_Interfaces->addItem(QLatin1Char(' ') + row.name);
+    // The rows are formed first and go in in one insertion each; an address that is no number
+    // stops the rebuild with the rows before it in place.
+    QList<QStringList> advertised;
+    QStringList choices;
+    advertised.reserve(checkedInterfaces.size());
+    choices.reserve(checkedInterfaces.size());
+    const auto replaceRows = [&] {
+        LV_RP_Interfaces->ClearRows();
+        CB_OSPF_Interfaces->clear();
+        LV_RP_Interfaces->AddRows(advertised);
+        CB_OSPF_Interfaces->addItems(choices);
+    };
+    try {
+        for (const RouterInterfaceRow& row : checkedInterfaces) {
+            // The cells of an RPInterfaceRow: Int, Network, IP, SM.
+            advertised.append({row.name, NetworkOf(row.ip, row.mask), row.ip, row.mask});
+            choices.append(QLatin1Char(' ') + row.name);
+        }
+    } catch (...) {
+        replaceRows();
+        throw;
     }
+    replaceRows();
     CB_OSPF_Interfaces->setCurrentIndex(CB_OSPF_Interfaces->count() > 0 ? 0 : -1);
     Button_RefreshRIDClick();
+}
+
+// The router ID's address, read from the advertise list's records (the "IP" cell).
+QString RouterRoutingProtocolsPanel::LowestAdvertisedIP() const {
+    QStringList addresses;
+    addresses.reserve(LV_RP_Interfaces->RowCount());
+    for (const CheckedListRecord& record : LV_RP_Interfaces->Records())
+        addresses.append(record.cells.at(2));
+    return LowestAddress(addresses);
 }
 
 QVector<Checked<RoutingProtocolRow>> RouterRoutingProtocolsPanel::RoutingProtocolRows() const {
@@ -181,7 +217,7 @@ void RouterRoutingProtocolsPanel::CB_RPsChange() {
         ShowEIGRPControls(false);
         ShowIGRPControls(false);
         ShowOSPFControls(true);
-        LE_RID->setText(LowestInterfaceIP(AdvertiseRows()));
+        LE_RID->setText(LowestAdvertisedIP());
     } else if (RoutingProtocol == QLatin1String("IGRP")) {
         ShowOSPFControls(false);
         ShowISISControls(false);
@@ -251,7 +287,7 @@ void RouterRoutingProtocolsPanel::CB_ISIS_TypeClick() {
 }
 
 void RouterRoutingProtocolsPanel::Button_RefreshRIDClick() {
-    LE_RID->setText(LowestInterfaceIP(AdvertiseRows()));
+    LE_RID->setText(LowestAdvertisedIP());
 }
 
 void RouterRoutingProtocolsPanel::Button_RP_AdvertiseNets_CheckAllClick() {

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -85,8 +86,7 @@ TEST(CheckedListRows, ClickAfterDeletionsReportsTheRowClicked) {
     list.AddRow({QStringLiteral("row 10")});
     QSignalSpy checks(&list, &CheckedListView::RowCheckChanged);
     for (int row : {0, 3, 4, 8}) {
-        QTreeWidgetItem* item = list.topLevelItem(row);
-        const QRect r = list.visualItemRect(item);
+        const QRect r = list.visualRect(list.RowIndex(row));
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
                           QPoint(r.left() + 10, r.center().y()));
         ASSERT_FALSE(checks.isEmpty());
