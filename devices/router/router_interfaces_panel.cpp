@@ -140,6 +140,7 @@ std::optional<QString> RouterInterfacesPanel::Hostname() const {
 
 QList<RouterInterfaceRow> RouterInterfacesPanel::CheckedInterfaces() const {
     QList<RouterInterfaceRow> rows;
+    rows.reserve(LV_Interfaces->RowCount());
     for (const CheckedListRecord& record : LV_Interfaces->Records())
         if (record.checked)
             rows << RouterInterfaceRow::fromCells(record.cells);

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringListModel>
 
 using namespace parts;
 
@@ -61,6 +62,9 @@ RouterRoutingProtocolsPanel::RouterRoutingProtocolsPanel(QWidget* parent) : QWid
     LE_Area->setText(QStringLiteral("0"));
     CB_OSPF_Interfaces = Named(new QComboBox(this), "CB_OSPF_Interfaces");
     CB_OSPF_Interfaces->setGeometry(312, 72, 80, 24);
+    // Its items are the checked interfaces, replaced together at each rebuild: a list of texts
+    // takes them in one step, where the combo's own model makes an item object for each.
+    CB_OSPF_Interfaces->setModel(new QStringListModel(CB_OSPF_Interfaces));
     Button_AddArea = Button(QStringLiteral("Add Area"), "Button_AddArea", {398, 72, 76, 24}, this);
     LE_IGRP_HopCounts =
         ProtocolEdit(QStringLiteral("Max Hop Counts:"), "LE_IGRP_HopCounts", 72, 96, this);
@@ -150,9 +154,8 @@ void RouterRoutingProtocolsPanel::SetAdvertisedInterfaces(
     choices.reserve(checkedInterfaces.size());
     const auto replaceRows = [&] {
         LV_RP_Interfaces->ClearRows();
-        CB_OSPF_Interfaces->clear();
         LV_RP_Interfaces->AddRows(advertised);
-        CB_OSPF_Interfaces->addItems(choices);
+        static_cast<QStringListModel*>(CB_OSPF_Interfaces->model())->setStringList(choices);
     };
     try {
         for (const RouterInterfaceRow& row : checkedInterfaces) {
