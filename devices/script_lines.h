@@ -7,23 +7,26 @@
 
 namespace ScriptShape {
 
+// Each shape takes a text or a joining of texts (QStringBuilder) and makes the line in one
+// allocation.
+
 // Between blocks: exactly one blank.
 inline QString Separator() {
     return QStringLiteral(" ");
 }
 // A heading above a block.
-inline QString Comment(const QString& text) {
-    return QStringLiteral("   #     ") + text;
+template <class Text> QString Comment(const Text& text) {
+    return QLatin1String("   #     ") + text;
 }
 // Indentation: three blanks a level.
-inline QString Level1(const QString& text) {
-    return QStringLiteral("   ") + text;
+template <class Text> QString Level1(const Text& text) {
+    return QLatin1String("   ") + text;
 }
-inline QString Level2(const QString& text) {
-    return QStringLiteral("      ") + text;
+template <class Text> QString Level2(const Text& text) {
+    return QLatin1String("      ") + text;
 }
-inline QString Level3(const QString& text) {
-    return QStringLiteral("         ") + text;
+template <class Text> QString Level3(const Text& text) {
+    return QLatin1String("         ") + text;
 }
 
 } // namespace ScriptShape

@@ -225,13 +225,18 @@ QStringList JoinedLines(const QStringList& lines) {
 }
 
 // Preview with 10 000 and with 100 000 checked interface rows, in turn in the same rounds: the
-// figure of each, the floor of each and the ratio of the large to the small.
+// figure of each, the floor of the large one and the ratio of the large to the small. Each is
+// the first preview of its rows, after a short script was shown (a preview also lets go of the
+// script shown before, which for a long one costs as much as making it).
 void BM_PreviewInterfaces(benchmark::State& state) {
     const QList<QStringList> small = InterfaceRows(10000), large = InterfaceRows(100000);
     std::vector<double> smallMs, largeMs, floorMs;
     for (auto _ : state) {
         state.PauseTiming();
         for (const QList<QStringList>* rows : {&small, &large}) {
+            // The first preview of these rows: the script shown before is a short one.
+            RouterWithInterfaces({});
+            MainWindow()->Button_PreviewClick();
             RouterWithInterfaces(*rows);
             QElapsedTimer timer;
             timer.start();
@@ -240,10 +245,13 @@ void BM_PreviewInterfaces(benchmark::State& state) {
             (rows == &small ? smallMs : largeMs).push_back(MsSince(timer));
         }
         const QStringList lines = MainWindow()->ScriptLines;
-        QElapsedTimer timer;
-        timer.start();
-        benchmark::DoNotOptimize(JoinedLines(lines));
-        floorMs.push_back(MsSince(timer));
+        {
+            QElapsedTimer timer;
+            timer.start();
+            const QStringList joined = JoinedLines(lines);
+            floorMs.push_back(MsSince(timer));
+            benchmark::DoNotOptimize(joined.size());
+        }
         state.ResumeTiming();
     }
     const double s = Median(smallMs), l = Median(largeMs), f = Median(floorMs);
