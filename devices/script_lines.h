@@ -1,8 +1,13 @@
 #pragma once
-// The line shapes every device script is made of, the opening and the trailer.
+// The line shapes every device script is made of, the opening, the checked-commands tail and
+// the trailer: no device script writes a line shape of its own.
+
+#include "devices/checked_row.h"
+#include "devices/oth_command_row.h"
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <optional>
 
 namespace ScriptShape {
@@ -33,6 +38,10 @@ template <class Text> QString Level3(const Text& text) {
 
 // "enable", "configure terminal" and, when the device has one, its hostname line.
 void AppendOpening(QStringList& lines, const std::optional<QString>& hostname);
+
+// The checked rows of a device's command list, each as it stands, with a separator after each
+// but the list's last row.
+void AppendCheckedCommands(QStringList& lines, const QVector<Checked<OTHCommandRow>>& commands);
 
 // Ends every script of every device.
 void AppendTrailer(QStringList& lines);
