@@ -1,5 +1,6 @@
 #include "devices/hostname_controls.h"
 #include "devices/router/router_interfaces_panel.h"
+#include "devices/switch/switch_interfaces_panel.h"
 #include "platform/labeled_edit.h"
 #include "platform/owner_drawn_menu.h"
 #include "platform/section_tab_bar.h"
@@ -169,8 +170,8 @@ TEST_F(KeysTest, SectionKeysDoNothingInCalculatorAndSavedFilesViews) {
 }
 
 TEST_F(KeysTest, PreviewAndSaveKeysWorkInEveryView) {
-    SwitchOf(form)->Switch_Hostname->Edit()->setText("SW1");
-    SwitchOf(form)->Switch_Hostname->EnableBox()->setChecked(true);
+    SwitchOf(form)->Panel_Switch_Interfaces->Switch_Hostname->Edit()->setText("SW1");
+    SwitchOf(form)->Panel_Switch_Interfaces->Switch_Hostname->EnableBox()->setChecked(true);
     struct Case {
         const char* what;
         std::function<void()> show;
@@ -204,7 +205,7 @@ TEST_F(KeysTest, PreviewAndSaveKeysWorkInEveryView) {
 
 TEST_F(KeysTest, KeysActedOnStillReachTheFocusedEdit) {
     RunView(form, "Switch1");
-    QLineEdit* edit = SwitchOf(form)->Switch_Hostname->Edit()->Edit();
+    QLineEdit* edit = SwitchOf(form)->Panel_Switch_Interfaces->Switch_Hostname->Edit()->Edit();
     edit->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), edit);
     KeyRecorder recorder;

@@ -1,8 +1,9 @@
 #include "app/saved_files_panel.h"
+#include "app/saved_files_view.h"
 #include "calculators/and_panel.h"
 #include "devices/hostname_controls.h"
 #include "devices/router/router_interfaces_panel.h"
-#include "app/saved_files_view.h"
+#include "devices/switch/switch_interfaces_panel.h"
 #include "platform/labeled_edit.h"
 #include "platform/time_stamp.h"
 #include "tests/support/app_fixture.h"
@@ -144,7 +145,7 @@ TEST_F(SaveScriptTest, WriteErrorIsReportedAndNothingIsRegisteredOrOpened) {
 }
 
 TEST_F(SaveScriptTest, F9InACalculatorSavesTheScriptOfTheDeviceLastShown) {
-    SetHostname(SwitchOf(form)->Switch_Hostname, "SW1");
+    SetHostname(SwitchOf(form)->Panel_Switch_Interfaces->Switch_Hostname, "SW1");
     Press(Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
     Press(Qt::Key_2, Qt::ControlModifier);
     ASSERT_TRUE(form->Panel_AND->isVisible());
