@@ -142,3 +142,26 @@ TEST(CheckedListRows, HeaderIsAsHighAsTheToolkitsAndFitsItsCaptions) {
         EXPECT_GE(list.header()->sectionSizeHint(c), metrics.horizontalAdvance(captions.at(c)))
             << captions.at(c).toStdString();
 }
+
+// The view hears of Check All once, for the range of rows it turned, and of a deletion once.
+TEST(CheckedListRows, CheckAllTellsTheViewOnceAboutTheRowsItTurned) {
+    CheckedList list(QStringLiteral("LV_Test"), {"Command"});
+    for (int r = 0; r < 1000; ++r)
+        list.AddRow({QStringLiteral("row %1").arg(r)}, r < 10 || r == 999);
+    QSignalSpy changed(list.model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy removed(list.model(), &QAbstractItemModel::rowsRemoved);
+    list.CheckAll();
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toModelIndex().row(), 10);
+    EXPECT_EQ(changed.at(0).at(1).toModelIndex().row(), 998);
+    list.CheckAll();
+    EXPECT_EQ(changed.count(), 1) << "nothing turned, nothing to tell";
+    list.SetChecked(500, false);
+    ASSERT_EQ(changed.count(), 2);
+    EXPECT_EQ(changed.at(1).at(0).toModelIndex(), changed.at(1).at(1).toModelIndex());
+    list.DeleteRow(3);
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(removed.at(0).at(1).toInt(), 3);
+    EXPECT_EQ(removed.at(0).at(2).toInt(), 3);
+    EXPECT_EQ(list.RowCells(3), QStringList{"row 4"});
+}
