@@ -42,8 +42,6 @@ void CheckedListModel::Remove(int row) {
 }
 
 void CheckedListModel::Clear() {
-    if (records_.empty())
-        return;
     beginResetModel();
     records_.clear();
     endResetModel();

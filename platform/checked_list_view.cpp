@@ -47,6 +47,9 @@ void CheckedListView::DeleteRow(int row) {
 }
 
 void CheckedListView::ClearRows() {
+    // The selection is given up first, and reported: a reset of the rows alone would drop it
+    // silently.
+    selectionModel()->clear();
     model_->Clear();
 }
 

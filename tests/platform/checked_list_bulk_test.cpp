@@ -3,6 +3,7 @@
 #include "devices/checked_list.h"
 #include "platform/checked_list_view.h"
 
+#include <QAction>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTest>
@@ -164,4 +165,22 @@ TEST(CheckedListRows, CheckAllTellsTheViewOnceAboutTheRowsItTurned) {
     EXPECT_EQ(removed.at(0).at(1).toInt(), 3);
     EXPECT_EQ(removed.at(0).at(2).toInt(), 3);
     EXPECT_EQ(list.RowCells(3), QStringList{"row 4"});
+}
+
+// Clearing the rows gives up the selection as a deselection the list reports, so the Delete
+// item is disabled again.
+TEST(CheckedListRows, ClearingTheRowsReportsTheSelectionGone) {
+    CheckedList list(QStringLiteral("LV_Test"), {"Command"});
+    list.SetDeleteItem("PopupMenu_Test", "DeleteTest", "Delete", "Select a row");
+    for (int r = 0; r < 5; ++r)
+        list.AddRow({QStringLiteral("row %1").arg(r)});
+    list.SelectRow(2);
+    ASSERT_TRUE(list.DeleteItem()->isEnabled());
+    QSignalSpy selections(&list, &CheckedListView::RowSelected);
+    list.ClearRows();
+    ASSERT_EQ(selections.count(), 1);
+    EXPECT_EQ(selections.at(0), (QList<QVariant>{2, false}));
+    EXPECT_FALSE(list.DeleteItem()->isEnabled());
+    EXPECT_EQ(list.SelectedRow(), -1);
+    EXPECT_EQ(list.RowCount(), 0);
 }
