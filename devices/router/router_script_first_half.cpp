@@ -17,10 +17,14 @@ QString InterfaceTypeWord(const QString& caption) {
     return QString();
 }
 
+qsizetype RouterFirstHalfLinesAtMost(const RouterFirstHalfInput& input) {
+    return 16 + input.consoleLines.size() + input.vtyLines.size() +
+           8 * input.checkedInterfaces.size();
+}
+
 void AppendRouterFirstHalf(QStringList& lines, const RouterFirstHalfInput& input) {
     // Room for every line at once, so a long list of interfaces is never moved while it grows.
-    lines.reserve(lines.size() + 16 + input.consoleLines.size() + input.vtyLines.size() +
-                  8 * input.checkedInterfaces.size());
+    lines.reserve(lines.size() + RouterFirstHalfLinesAtMost(input));
     AppendOpening(lines, input.hostname);
     lines << Separator();
     lines << input.consoleLines;

@@ -84,14 +84,17 @@ void AppendRoutingProtocols(QStringList& lines, const RouterScriptSecondHalfSnap
 
 } // namespace
 
+qsizetype RouterSecondHalfLinesAtMost(const RouterScriptSecondHalfSnapshot& snapshot) {
+    return 8 + 4 * snapshot.routingProtocols.size() + 4 * snapshot.advertise.size() +
+           snapshot.aclEntries.size() + 4 * snapshot.accessGroups.size() +
+           3 * snapshot.routes.size() + 2 * snapshot.commands.size();
+}
+
 RoutingProtocolEditorState
 AppendRouterScriptSecondHalf(QStringList& lines, const RouterScriptSecondHalfSnapshot& snapshot,
                              const RoutingProtocolEditorState& state) {
     // Room for every line at once, so long lists are never moved while the script grows.
-    lines.reserve(lines.size() + 8 + 4 * snapshot.routingProtocols.size() +
-                  4 * snapshot.advertise.size() + snapshot.aclEntries.size() +
-                  4 * snapshot.accessGroups.size() + 3 * snapshot.routes.size() +
-                  2 * snapshot.commands.size());
+    lines.reserve(lines.size() + RouterSecondHalfLinesAtMost(snapshot));
     RoutingProtocolEditorState left = state;
     AppendRoutingProtocols(lines, snapshot, left);
 

@@ -230,6 +230,8 @@ QStringList JoinedLines(const QStringList& lines) {
 // script shown before, which for a long one costs as much as making it).
 void BM_PreviewInterfaces(benchmark::State& state) {
     const QList<QStringList> small = InterfaceRows(10000), large = InterfaceRows(100000);
+    // The interface rows alone: no advertise list left by a benchmark before.
+    Router()->Panel_Router_RoutingProtocols->LV_RP_Interfaces->ClearRows();
     std::vector<double> smallMs, largeMs, floorMs;
     for (auto _ : state) {
         state.PauseTiming();
