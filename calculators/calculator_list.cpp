@@ -46,8 +46,8 @@ std::vector<CalculatorDescription> MakeCalculators(QWidget* window, PrefixLength
         auto* panel = PlaceViewPanel(new SubnetingPanel(prefixLength, window), "Panel_Subneting");
         // The report goes through the same save as a script.
         panel->SaveReport = [window, &saving](const QString& title, const QString& fileName,
-                                              const QStringList& lines) {
-            saving.Save(window, title, fileName, lines);
+                                              const QByteArray& bytes) {
+            saving.SaveBytes(window, title, fileName, bytes);
         };
         // Its start state: class A, "/8".
         panel->CB_ClassChange();

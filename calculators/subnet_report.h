@@ -13,3 +13,7 @@
 QString SubnetReportLine(const SubnetRow& row);
 // The whole report of rows: their count plus eight lines.
 QStringList SubnetReportLines(const std::vector<SubnetRow>& rows);
+// The same report as the file holds it, each line ended by CR LF: formed from the rows'
+// numbers in one buffer, with no string per line (the report is ASCII, the same bytes in
+// every locale's encoding).
+QByteArray SubnetReportBytes(const std::vector<SubnetRow>& rows);

@@ -107,5 +107,5 @@ void SubnetingPanel::Button_SaveSubnetsClick() {
         return;
     SaveReport(QStringLiteral("Save Subnets..."),
                QStringLiteral("subnetting_") + IPAddress->text() + QStringLiteral(".txt"),
-               SubnetReportLines(LV_Subnets->Rows()));
+               SubnetReportBytes(LV_Subnets->Rows()));
 }

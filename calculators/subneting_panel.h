@@ -36,8 +36,8 @@ public:
     void Button_GetSubnetsClick();
     void Button_SaveSubnetsClick();
 
-    // The main window's save sequence: dialog title, default file name, lines to write.
-    std::function<void(const QString& title, const QString& fileName, const QStringList& lines)>
+    // The main window's save sequence: dialog title, default file name, the file's bytes.
+    std::function<void(const QString& title, const QString& fileName, const QByteArray& bytes)>
         SaveReport;
 
     SubnetFigures Figures;

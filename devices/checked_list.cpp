@@ -48,21 +48,18 @@ void CheckedList::DeleteSelectedRow() {
 }
 
 void CheckedList::CheckAll() {
-    for (int r = 0; r < RowCount(); ++r)
-        if (!IsChecked(r))
-            SetChecked(r, true);
+    SetAllChecked(true);
 }
 
 void CheckedList::UncheckAll() {
-    for (int r = 0; r < RowCount(); ++r)
-        if (IsChecked(r))
-            SetChecked(r, false);
+    SetAllChecked(false);
 }
 
 QVector<Checked<QStringList>> CheckedList::RowsWithChecks() const {
     QVector<Checked<QStringList>> rows;
-    for (int r = 0; r < RowCount(); ++r)
-        rows.append({RowCells(r), IsChecked(r)});
+    rows.reserve(RowCount());
+    for (const CheckedListRecord& record : Records())
+        rows.append({record.cells, record.checked});
     return rows;
 }
 

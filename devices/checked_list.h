@@ -34,12 +34,13 @@ public:
     bool RowIsSelected() const { return SelectedRow() >= 0; }
 
     // Every row with the state of its check box, in row order: as cells, or as records of a
-    // row type R that reads them (R::fromCells).
+    // row type R that reads them (R::fromCells), read from the list's records as they are kept.
     QVector<Checked<QStringList>> RowsWithChecks() const;
     template <class R> QVector<Checked<R>> Rows() const {
         QVector<Checked<R>> rows;
-        for (const Checked<QStringList>& row : RowsWithChecks())
-            rows.append({R::fromCells(row.row), row.checked});
+        rows.reserve(RowCount());
+        for (const CheckedListRecord& record : Records())
+            rows.append({R::fromCells(record.cells), record.checked});
         return rows;
     }
 

@@ -11,7 +11,6 @@
 #include <QString>
 #include <functional>
 
-class HostnameControls;
 class QWidget;
 
 struct DeviceSection {
@@ -75,9 +74,6 @@ public:
         for (int tab = 0; tab < Sections.size(); ++tab)
             SectionPanel(tab);
     }
-    // The hostname controls, whose text a script's opening writes.
-    virtual HostnameControls* Hostname() const = 0;
-
     // The section panels made so far, in tab order.
     QList<QWidget*> Panels() const {
         QList<QWidget*> panels;

@@ -15,6 +15,38 @@ QString JoinDotted(const DottedParts& parts) {
            parts[3];
 }
 
+// The value of an address written plainly, four runs of one to three digits between three
+// dots, as the address edits write it, into result (none when an octet is above 255). Gives what
+// the general reading gives for such a text, without a string per part (a list of many interfaces
+// reads thousands). False for any other text.
+bool ReadPlainAddress(const QString& address, std::optional<quint32>& result) {
+    quint32 value = 0;
+    int part = 0, digits = 0, octet = 0;
+    for (const QChar c : address) {
+        if (c == QLatin1Char('.') && digits > 0 && part < 3) {
+            if (octet > 255) {
+                result.reset();
+                return true;
+            }
+            value = (value << 8) | quint32(octet);
+            ++part;
+            digits = octet = 0;
+        } else if (c >= QLatin1Char('0') && c <= QLatin1Char('9') && digits < 3) {
+            octet = octet * 10 + (c.unicode() - '0');
+            ++digits;
+        } else {
+            return false;
+        }
+    }
+    if (part != 3 || digits == 0)
+        return false;
+    if (octet > 255)
+        result.reset();
+    else
+        result = (value << 8) | quint32(octet);
+    return true;
+}
+
 } // namespace
 
 std::array<QString, 4> SplitDotted(const QString& text) {
@@ -109,6 +141,8 @@ std::array<int, 4> PrefixToMask(const QString& prefixDigits) {
 }
 
 std::optional<quint32> AddressValue(const QString& address) {
+    if (std::optional<quint32> plain; ReadPlainAddress(address, plain))
+        return plain;
     quint32 value = 0;
     for (const QString& part : SplitDotted(address)) {
         int octet = -1;
@@ -125,9 +159,17 @@ std::optional<quint32> AddressValue(const QString& address) {
 }
 
 QString AddressText(quint32 value) {
-    return QStringLiteral("%1.%2.%3.%4")
-        .arg((value >> 24) & 0xFF)
-        .arg((value >> 16) & 0xFF)
-        .arg((value >> 8) & 0xFF)
-        .arg(value & 0xFF);
+    char text[16];
+    char* end = text;
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        const unsigned octet = (value >> shift) & 0xFF;
+        if (octet >= 100)
+            *end++ = char('0' + octet / 100);
+        if (octet >= 10)
+            *end++ = char('0' + octet / 10 % 10);
+        *end++ = char('0' + octet % 10);
+        if (shift > 0)
+            *end++ = '.';
+    }
+    return QString::fromLatin1(text, end - text);
 }

@@ -5,6 +5,8 @@
 #include <QAbstractItemModel>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTreeView>
 
 void SetUpReportList(QTreeView* view) {
@@ -42,4 +44,13 @@ QStringList ModelRowCells(const QAbstractItemModel& model, int row) {
     for (int column = 0; column < model.columnCount(); ++column)
         cells << model.data(model.index(row, column)).toString();
     return cells;
+}
+
+QSize HeaderCaptionSize(const QHeaderView& header, int section, const QString& caption) {
+    QStyleOptionHeader option;
+    option.initFrom(&header);
+    option.orientation = Qt::Horizontal;
+    option.section = section;
+    option.text = caption;
+    return header.style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), &header);
 }

@@ -7,6 +7,8 @@
 #include <functional>
 
 class QAbstractItemModel;
+class QHeaderView;
+class QSize;
 class QTreeView;
 
 void SetUpReportList(QTreeView* view);
@@ -14,3 +16,8 @@ void SetUpReportList(QTreeView* view);
 QStringList ModelRowCells(const QAbstractItemModel& model, int row);
 // Calls changed for each row that gains (selected true) or loses the selection.
 void FollowRowSelection(QTreeView* view, std::function<void(int row, bool selected)> changed);
+// The size of a header section with that caption, measured in the header's own font. The
+// toolkit measures a caption in bold, to make room for a highlighted one, which these lists
+// never show; at start that loaded a bold font and laid every caption out in it only to learn
+// the header's height. A model gives it as its header's size hint.
+QSize HeaderCaptionSize(const QHeaderView& header, int section, const QString& caption);

@@ -8,6 +8,19 @@
 
 bool SaveSequence::Save(QWidget* owner, const QString& title,
                         const std::optional<QString>& defaultName, const QStringList& lines) {
+    return SaveWith(owner, title, defaultName,
+                    [&lines](const QString& path) { WriteLinesFile(path, lines); });
+}
+
+bool SaveSequence::SaveBytes(QWidget* owner, const QString& title,
+                             const std::optional<QString>& defaultName, const QByteArray& bytes) {
+    return SaveWith(owner, title, defaultName,
+                    [&bytes](const QString& path) { WriteFileBytes(path, bytes); });
+}
+
+bool SaveSequence::SaveWith(QWidget* owner, const QString& title,
+                            const std::optional<QString>& defaultName,
+                            const std::function<void(const QString& path)>& write) {
     dialog_.InitialDir = Folder;
     dialog_.Title = title;
     // The register row carries the moment the save began, not the moment the file was written.
@@ -25,7 +38,7 @@ bool SaveSequence::Save(QWidget* owner, const QString& title,
     // A name the register cannot keep is refused before anything is written.
     if (const QString refusal = savedFiles_.RefusalOf(path); !refusal.isEmpty())
         throw FileError(refusal);
-    WriteLinesFile(path, lines);
+    write(path);
     savedFiles_.AddSavedFile(count, path, dateText);
     Desktop().OpenWithDesktop(path);
     return true;

@@ -9,8 +9,10 @@
 
 #include "platform/save_dialog.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -27,8 +29,14 @@ public:
     // True when the file was written and registered; false after a cancel.
     bool Save(QWidget* owner, const QString& title, const std::optional<QString>& defaultName,
               const QStringList& lines);
+    // The same for a file formed as its bytes already (the lines with their CR LF).
+    bool SaveBytes(QWidget* owner, const QString& title, const std::optional<QString>& defaultName,
+                   const QByteArray& bytes);
 
 private:
+    bool SaveWith(QWidget* owner, const QString& title, const std::optional<QString>& defaultName,
+                  const std::function<void(const QString& path)>& write);
+
     SaveDialog& dialog_;
     SavedFilesList& savedFiles_;
 };

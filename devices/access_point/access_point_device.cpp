@@ -10,22 +10,6 @@
 
 #include <QLabel>
 
-namespace {
-
-APPanels MakePanels(QWidget* window) {
-    APPanels panels;
-    panels.interfaces = PlaceViewPanel(new APInterfacesPanel(window), "Panel_AP_Interfaces");
-    panels.ssid = PlaceViewPanel(new APSSIDPanel(window), "Panel_AP_SSID");
-    panels.authentication =
-        PlaceViewPanel(new APAuthenticationPanel(window), "Panel_AP_Authentication");
-    panels.encryption =
-        PlaceViewPanel(new APEncryptionPanel(panels.ssid, window), "Panel_AP_Encryption");
-    panels.commands = PlaceViewPanel(new APOTHPanel(window), "Panel_AP_OTH");
-    return panels;
-}
-
-} // namespace
-
 AccessPointDevice::AccessPointDevice(QWidget* window) : window_(window) {
     Word = QStringLiteral("ap");
     View = {QStringLiteral("AccessPoint1"), QStringLiteral("Access Point"),
@@ -64,13 +48,13 @@ AccessPointDevice::AccessPointDevice(QWidget* window) : window_(window) {
 }
 
 void AccessPointDevice::Build() {
-    script_.emplace(MakePanels(window_));
-    const APPanels& panels = script_->Panels();
-    Panel_AP_Interfaces = panels.interfaces;
-    Panel_AP_SSID = panels.ssid;
-    Panel_AP_Authentication = panels.authentication;
-    Panel_AP_Encryption = panels.encryption;
-    Panel_AP_OTH = panels.commands;
+    Panel_AP_Interfaces = PlaceViewPanel(new APInterfacesPanel(window_), "Panel_AP_Interfaces");
+    Panel_AP_SSID = PlaceViewPanel(new APSSIDPanel(window_), "Panel_AP_SSID");
+    Panel_AP_Authentication =
+        PlaceViewPanel(new APAuthenticationPanel(window_), "Panel_AP_Authentication");
+    Panel_AP_Encryption =
+        PlaceViewPanel(new APEncryptionPanel(Panel_AP_SSID, window_), "Panel_AP_Encryption");
+    Panel_AP_OTH = PlaceViewPanel(new APOTHPanel(window_), "Panel_AP_OTH");
     // The section stays disabled; its panel only names it.
     Panel_AP_ACLs = NewViewPanel(window_, "Panel_AP_ACLs");
     auto* acls = new QLabel(QStringLiteral("ACLs"), Panel_AP_ACLs);
@@ -91,13 +75,22 @@ void AccessPointDevice::StartState() {
     Panel_AP_Interfaces->APRadio = QStringLiteral("0");
 }
 
-HostnameControls* AccessPointDevice::Hostname() const {
-    return Panel_AP_Interfaces->Hostname_AP;
+APScriptSnapshot AccessPointDevice::Snapshot() const {
+    APScriptSnapshot s;
+    s.hostname = Panel_AP_Interfaces->Hostname();
+    s.interfaces = Panel_AP_Interfaces->InterfaceRows();
+    s.ssids = Panel_AP_SSID->SSIDRows();
+    s.ssidVLANs = Panel_AP_SSID->SSIDVLANRows();
+    s.authentications = Panel_AP_Authentication->AuthenticationRows();
+    s.broadcastKeys = Panel_AP_Encryption->BroadcastKeyRows();
+    s.encryptionKeys = Panel_AP_Encryption->EncryptionKeyRows();
+    s.commands = Panel_AP_OTH->CommandRows();
+    return s;
 }
 
 void AccessPointDevice::AppendDeviceScript(QStringList& lines) {
     EnsureBuilt();
-    script_->AppendDeviceScript(lines);
+    AppendAPScript(lines, Snapshot());
 }
 
 void AccessPointDevice::EncryptionSetUp() {

@@ -1,20 +1,26 @@
 #pragma once
 // The access point as the main window sees it: its six sections (Interfaces, SSID,
 // Authentication, the disabled ACLs, Encryption, OTH) with their panels, the refresh its
-// Encryption section runs when shown, the start state of its editors and its script.
+// Encryption section runs when shown, the start state of its editors and its script: a snapshot
+// of its panels, written by AppendAPScript.
 
-#include "devices/access_point/ap_script_source.h"
+#include "devices/access_point/ap_script.h"
 #include "devices/device_description.h"
 
-#include <optional>
+class APAuthenticationPanel;
+class APEncryptionPanel;
+class APInterfacesPanel;
+class APOTHPanel;
+class APSSIDPanel;
 
 class AccessPointDevice : public DeviceDescription {
 public:
     // The panels are made as children of window, in its view area, when first needed.
     explicit AccessPointDevice(QWidget* window);
 
-    HostnameControls* Hostname() const override;
     void AppendDeviceScript(QStringList& lines) override;
+    // The rows and settings the script is built from, as the panels hold them now.
+    APScriptSnapshot Snapshot() const;
 
     // The encryption VLAN choices follow the radio choice.
     void EncryptionSetUp();
@@ -32,5 +38,4 @@ protected:
 
 private:
     QWidget* window_;
-    std::optional<APScriptSource> script_;
 };

@@ -92,14 +92,5 @@ void AppendAPScript(QStringList& lines, const APScriptSnapshot& snapshot) {
               << Level1(QStringLiteral("exit"));
     }
     lines << QStringLiteral("exit") << Separator();
-
-    // A separator follows each checked command but the list's last row.
-    const auto& commands = snapshot.commands;
-    for (qsizetype i = 0; i < commands.size(); ++i) {
-        if (!commands.at(i).checked)
-            continue;
-        lines << commands.at(i).row.command;
-        if (i + 1 < commands.size())
-            lines << Separator();
-    }
+    AppendCheckedCommands(lines, snapshot.commands);
 }

@@ -94,17 +94,30 @@ void RouterDevice::StartState() {
     Panel_Router_Interfaces->ShowDTEDCE(false);
 }
 
-HostnameControls* RouterDevice::Hostname() const {
-    return Panel_Router_Interfaces->Hostname_Router;
+RouterScriptSnapshot RouterDevice::Snapshot() const {
+    RouterScriptSnapshot s;
+    s.first.hostname = Panel_Router_Interfaces->Hostname();
+    s.first.consoleLines = Panel_Router_Security->ConsoleLines();
+    s.first.checkedInterfaces = Panel_Router_Interfaces->CheckedInterfaces();
+    s.first.enableSecret = Panel_Router_Security->EnableSecret();
+    s.first.servicePasswordEncryption = Panel_Router_Security->ServicePasswordEncryption;
+    s.first.vtyLines = Panel_Router_Security->VTYLines();
+    RouterRoutingProtocolsPanel* protocols = Panel_Router_RoutingProtocols;
+    s.second.routingProtocols = protocols->RoutingProtocolRows();
+    s.second.advertise = protocols->AdvertiseRows();
+    s.second.aclEntries = Panel_Router_ACLs->ACLEntryRows();
+    s.second.accessGroups = Panel_Router_ACLs->AccessGroupRows();
+    s.second.routes = Panel_Routes->RouteRows();
+    s.second.commands = Panel_OTH->CommandRows();
+    s.second.NoAutoSummary = protocols->NoAutoSummary;
+    s.second.ISISLevel2Only = protocols->ISISLevel2Only;
+    return s;
 }
 
 void RouterDevice::AppendDeviceScript(QStringList& lines) {
     EnsureEverySection();
-    if (!script_)
-        script_.emplace(RouterPanels{Panel_Router_Interfaces, Panel_Router_RoutingProtocols,
-                                     Panel_Router_Security, Panel_Router_ACLs, Panel_Routes,
-                                     Panel_OTH});
-    script_->AppendDeviceScript(lines);
+    RoutingProtocolEditorState& figures = Panel_Router_RoutingProtocols->Figures;
+    figures = AppendRouterScript(lines, Snapshot(), figures);
 }
 
 void RouterDevice::RoutingProtocolsSetUp() {

@@ -2,13 +2,17 @@
 // The router as the main window sees it: its six sections (Interfaces, Routing Protocols,
 // Security, ACLs, Routes, OTH) with their panels, each made when first needed, the refreshes its
 // Routing Protocols and ACLs sections run when shown, the start state of its editors and its
-// script.
+// script: a snapshot of its panels, written by AppendRouterScript.
 
 #include "devices/device_description.h"
-#include "devices/router/router_script_source.h"
+#include "devices/router/router_script.h"
 
-#include <optional>
-
+class RouterACLsPanel;
+class RouterInterfacesPanel;
+class RouterOTHPanel;
+class RouterRoutesPanel;
+class RouterRoutingProtocolsPanel;
+class RouterSecurityPanel;
 struct PrefixLength;
 
 class RouterDevice : public DeviceDescription {
@@ -16,8 +20,12 @@ public:
     // The panels are made as children of window, in its view area, when first needed.
     RouterDevice(QWidget* window, PrefixLength& prefixLength);
 
-    HostnameControls* Hostname() const override;
+    // Every section's panel made, the script written from their snapshot; the build leaves the
+    // routing-protocol values it read in the editor's figures.
     void AppendDeviceScript(QStringList& lines) override;
+    // The rows and settings the script is built from, as the panels hold them now (every
+    // section's panel made).
+    RouterScriptSnapshot Snapshot() const;
 
     // The advertise list, the OSPF interface choice and the router ID, rebuilt from the checked
     // router interfaces.
@@ -41,5 +49,4 @@ protected:
 private:
     QWidget* window_;
     PrefixLength& prefixLength_;
-    std::optional<RouterScriptSource> script_;
 };

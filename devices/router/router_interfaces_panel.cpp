@@ -141,8 +141,10 @@ std::optional<QString> RouterInterfacesPanel::Hostname() const {
 
 QList<RouterInterfaceRow> RouterInterfacesPanel::CheckedInterfaces() const {
     QList<RouterInterfaceRow> rows;
-    for (const QStringList& cells : LV_Interfaces->CheckedRows())
-        rows << RouterInterfaceRow::fromCells(cells);
+    rows.reserve(LV_Interfaces->RowCount());
+    for (const CheckedListRecord& record : LV_Interfaces->Records())
+        if (record.checked)
+            rows << RouterInterfaceRow::fromCells(record.cells);
     return rows;
 }
 

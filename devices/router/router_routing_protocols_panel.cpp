@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringListModel>
 
 using namespace parts;
 
@@ -61,6 +62,9 @@ RouterRoutingProtocolsPanel::RouterRoutingProtocolsPanel(QWidget* parent) : QWid
     LE_Area->setText(QStringLiteral("0"));
     CB_OSPF_Interfaces = Named(new QComboBox(this), "CB_OSPF_Interfaces");
     CB_OSPF_Interfaces->setGeometry(312, 72, 80, 24);
+    // Its items are the checked interfaces, replaced together at each rebuild: a list of texts
+    // takes them in one step, where the combo's own model makes an item object for each.
+    CB_OSPF_Interfaces->setModel(new QStringListModel(CB_OSPF_Interfaces));
     Button_AddArea = Button(QStringLiteral("Add Area"), "Button_AddArea", {398, 72, 76, 24}, this);
     LE_IGRP_HopCounts =
         ProtocolEdit(QStringLiteral("Max Hop Counts:"), "LE_IGRP_HopCounts", 72, 96, this);
@@ -128,17 +132,52 @@ RouterRoutingProtocolsPanel::RouterRoutingProtocolsPanel(QWidget* parent) : QWid
             Guard(this, &P::Button_RP_UncheckAllClick));
 }
 
+namespace {
+
+// The network an interface lies in. Addresses of four octets are ANDed as numbers; anything
+// else takes the octet-by-octet routine, which reports a part that is no number.
+QString NetworkOf(const QString& ip, const QString& mask) {
+    const std::optional<quint32> address = AddressValue(ip), maskValue = AddressValue(mask);
+    return address && maskValue ? AddressText(*address & *maskValue) : AndAddresses(ip, mask);
+}
+
+} // namespace
+
 void RouterRoutingProtocolsPanel::SetAdvertisedInterfaces(
     const QList<RouterInterfaceRow>& checkedInterfaces) {
-    LV_RP_Interfaces->ClearRows();
-    CB_OSPF_Interfaces->clear();
-    for (const RouterInterfaceRow& row : checkedInterfaces) {
-        const RPInterfaceRow advertised{row.name, AndAddresses(row.ip, row.mask), row.ip, row.mask};
-        LV_RP_Interfaces->AddRow(advertised.cells());
-        CB_OSPF_Interfaces->addItem(QLatin1Char(' ') + row.name);
+    // The rows are formed first and go in in one insertion each; an address that is no number
+    // stops the rebuild with the rows before it in place.
+    QList<QStringList> advertised;
+    QStringList choices;
+    advertised.reserve(checkedInterfaces.size());
+    choices.reserve(checkedInterfaces.size());
+    const auto replaceRows = [&] {
+        LV_RP_Interfaces->ClearRows();
+        LV_RP_Interfaces->AddRows(advertised);
+        static_cast<QStringListModel*>(CB_OSPF_Interfaces->model())->setStringList(choices);
+    };
+    try {
+        for (const RouterInterfaceRow& row : checkedInterfaces) {
+            // The cells of an RPInterfaceRow: Int, Network, IP, SM.
+            advertised.append({row.name, NetworkOf(row.ip, row.mask), row.ip, row.mask});
+            choices.append(QLatin1Char(' ') + row.name);
+        }
+    } catch (...) {
+        replaceRows();
+        throw;
     }
+    replaceRows();
     CB_OSPF_Interfaces->setCurrentIndex(CB_OSPF_Interfaces->count() > 0 ? 0 : -1);
     Button_RefreshRIDClick();
+}
+
+// The router ID's address, read from the advertise list's records (the "IP" cell).
+QString RouterRoutingProtocolsPanel::LowestAdvertisedIP() const {
+    QStringList addresses;
+    addresses.reserve(LV_RP_Interfaces->RowCount());
+    for (const CheckedListRecord& record : LV_RP_Interfaces->Records())
+        addresses.append(record.cells.at(2));
+    return LowestAddress(addresses);
 }
 
 QVector<Checked<RoutingProtocolRow>> RouterRoutingProtocolsPanel::RoutingProtocolRows() const {
@@ -180,7 +219,7 @@ void RouterRoutingProtocolsPanel::CB_RPsChange() {
         ShowEIGRPControls(false);
         ShowIGRPControls(false);
         ShowOSPFControls(true);
-        LE_RID->setText(LowestInterfaceIP(AdvertiseRows()));
+        LE_RID->setText(LowestAdvertisedIP());
     } else if (RoutingProtocol == QLatin1String("IGRP")) {
         ShowOSPFControls(false);
         ShowISISControls(false);
@@ -250,7 +289,7 @@ void RouterRoutingProtocolsPanel::CB_ISIS_TypeClick() {
 }
 
 void RouterRoutingProtocolsPanel::Button_RefreshRIDClick() {
-    LE_RID->setText(LowestInterfaceIP(AdvertiseRows()));
+    LE_RID->setText(LowestAdvertisedIP());
 }
 
 void RouterRoutingProtocolsPanel::Button_RP_AdvertiseNets_CheckAllClick() {

@@ -34,6 +34,7 @@ public:
 
     QVector<Checked<RoutingProtocolRow>> RoutingProtocolRows() const;
     QVector<Checked<RPInterfaceRow>> AdvertiseRows() const;
+    QString LowestAdvertisedIP() const;
 
     // Protocol control groups: each member's Visible, then its Enabled, set to show.
     void ShowOSPFControls(bool show);

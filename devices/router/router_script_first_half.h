@@ -19,4 +19,6 @@ struct RouterFirstHalfInput {
 // The type word of an interface caption's first letter ("s" gives "Serial").
 QString InterfaceTypeWord(const QString& caption);
 
+// At least as many lines as the first half of input has.
+qsizetype RouterFirstHalfLinesAtMost(const RouterFirstHalfInput& input);
 void AppendRouterFirstHalf(QStringList& lines, const RouterFirstHalfInput& input);

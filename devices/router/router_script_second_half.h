@@ -27,6 +27,9 @@ struct RouterScriptSecondHalfSnapshot {
     bool ISISLevel2Only = false; // "is-type level-2-only", for every IS-IS block
 };
 
+// At least as many lines as the second half of snapshot has.
+qsizetype RouterSecondHalfLinesAtMost(const RouterScriptSecondHalfSnapshot& snapshot);
+
 // Appends the second half to lines. Returns state with the values the rows leave behind in
 // the routing-protocol editor: RPNumber of the last checked OSPF, IGRP or EIGRP header,
 // RouterID of the last checked OSPF header, OSPFArea of the last checked continuation row;

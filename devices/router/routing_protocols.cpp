@@ -129,9 +129,17 @@ AddRPResult AddRP(const AddRPControls& controls, const QVector<Checked<RPInterfa
 }
 
 QString LowestInterfaceIP(const QVector<Checked<RPInterfaceRow>>& advertise) {
+    QStringList addresses;
+    addresses.reserve(advertise.size());
+    for (const auto& row : advertise)
+        addresses.append(row.row.ip);
+    return LowestAddress(addresses);
+}
+
+QString LowestAddress(const QStringList& addresses) {
     std::optional<quint32> lowest;
-    for (const auto& row : advertise) {
-        const auto value = AddressValue(row.row.ip);
+    for (const QString& address : addresses) {
+        const auto value = AddressValue(address);
         if (value && (!lowest || *value < *lowest))
             lowest = value;
     }

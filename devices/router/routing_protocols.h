@@ -60,6 +60,8 @@ AddRPResult AddRP(const AddRPControls& controls, const QVector<Checked<RPInterfa
 // The OSPF router ID: the lowest address among the IP cells of all advertise rows, checked or
 // not, written as four decimal octets; "" when no row carries a valid address.
 QString LowestInterfaceIP(const QVector<Checked<RPInterfaceRow>>& advertise);
+// The lowest of the texts that are addresses, as dotted text; empty when none is.
+QString LowestAddress(const QStringList& addresses);
 
 // The OSPF wildcard of a dotted mask: each octet p becomes 255 - p (255.255.255.0 gives
 // 0.0.0.255). Throws ConversionError for a part that is no whole number.

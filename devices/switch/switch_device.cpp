@@ -50,7 +50,6 @@ SwitchDevice::SwitchDevice(QWidget* window, PrefixLength& prefixLength)
 void SwitchDevice::Build() {
     Panel_Switch_Interfaces = PlaceViewPanel(new SwitchInterfacesPanel(prefixLength_, window_),
                                              "Panel_Switch_Interfaces");
-    Switch_Hostname = Panel_Switch_Interfaces->Switch_Hostname;
     Panel_Switch_VLANs = PlaceViewPanel(new SwitchVLANsPanel(window_), "Panel_Switch_VLANs");
     Panel_Switch_VTPDomain =
         PlaceViewPanel(new SwitchVTPDomainPanel(window_), "Panel_Switch_VTPDomain");
@@ -69,7 +68,7 @@ void SwitchDevice::StartState() {
 
 SwitchScriptSnapshot SwitchDevice::Snapshot() const {
     SwitchScriptSnapshot s;
-    s.hostname = Switch_Hostname->Hostname();
+    s.hostname = Panel_Switch_Interfaces->Switch_Hostname->Hostname();
     s.interfaces = Panel_Switch_Interfaces->InterfaceRows();
     s.vlans = Panel_Switch_VLANs->VLANRows();
     s.ports = Panel_Switch_VLANs->Port2VLANRows();

@@ -19,15 +19,12 @@ public:
     // combo of the interface editor writes prefixLength.
     SwitchDevice(QWidget* window, PrefixLength& prefixLength);
 
-    HostnameControls* Hostname() const override { return Switch_Hostname; }
     void AppendDeviceScript(QStringList& lines) override;
 
     // The rows and settings the script is built from, as the panels hold them now.
     SwitchScriptSnapshot Snapshot() const;
 
     SwitchInterfacesPanel* Panel_Switch_Interfaces = nullptr;
-    // The hostname controls on the Interfaces panel.
-    HostnameControls* Switch_Hostname = nullptr;
     SwitchVLANsPanel* Panel_Switch_VLANs = nullptr;
     SwitchVTPDomainPanel* Panel_Switch_VTPDomain = nullptr;
     SwitchTrunkPanel* Panel_Switch_TRUNK = nullptr;

@@ -95,11 +95,5 @@ void AppendSwitchScript(QStringList& lines, const SwitchScriptSnapshot& s) {
     });
 
     lines << QStringLiteral("exit") << Separator();
-    for (qsizetype i = 0; i < s.commands.size(); ++i) {
-        if (!s.commands.at(i).checked)
-            continue;
-        lines << s.commands.at(i).row.command;
-        if (i + 1 < s.commands.size())
-            lines << Separator();
-    }
+    AppendCheckedCommands(lines, s.commands);
 }

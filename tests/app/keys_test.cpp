@@ -2,6 +2,7 @@
 #include "devices/hostname_controls.h"
 #include "devices/router/router_interfaces_panel.h"
 #include "devices/router/router_security_panel.h"
+#include "devices/switch/switch_interfaces_panel.h"
 #include "platform/ip_address_edit.h"
 #include "platform/labeled_edit.h"
 #include "platform/owner_drawn_menu.h"
@@ -189,8 +190,8 @@ TEST_F(KeysTest, SectionKeysDoNothingInCalculatorAndSavedFilesViews) {
 }
 
 TEST_F(KeysTest, PreviewAndSaveKeysWorkInEveryView) {
-    SwitchOf(form)->Switch_Hostname->Edit()->setText("SW1");
-    SwitchOf(form)->Switch_Hostname->EnableBox()->setChecked(true);
+    SwitchOf(form)->Panel_Switch_Interfaces->Switch_Hostname->Edit()->setText("SW1");
+    SwitchOf(form)->Panel_Switch_Interfaces->Switch_Hostname->EnableBox()->setChecked(true);
     struct Case {
         const char* what;
         std::function<void()> show;
@@ -224,7 +225,7 @@ TEST_F(KeysTest, PreviewAndSaveKeysWorkInEveryView) {
 
 TEST_F(KeysTest, KeysActedOnStillReachTheFocusedEdit) {
     RunView(form, "Switch1");
-    QLineEdit* edit = SwitchOf(form)->Switch_Hostname->Edit()->Edit();
+    QLineEdit* edit = SwitchOf(form)->Panel_Switch_Interfaces->Switch_Hostname->Edit()->Edit();
     edit->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), edit);
     KeyRecorder recorder;

@@ -203,9 +203,7 @@ protected:
             ClickCheckBox(list, row);
             return;
         }
-        list->scrollToItem(list->topLevelItem(row));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->topLevelItem(row)).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, RowRect(list, row).center());
         auto* checked = qobject_cast<CheckedList*>(list);
         if (checked && checked->DeleteItem() && checked->DeleteItem()->isEnabled() && Below(2) == 0)
             checked->DeleteItem()->trigger();

@@ -3,6 +3,7 @@
 #include "calculators/and_panel.h"
 #include "devices/hostname_controls.h"
 #include "devices/router/router_interfaces_panel.h"
+#include "devices/switch/switch_interfaces_panel.h"
 #include "platform/labeled_edit.h"
 #include "platform/time_stamp.h"
 #include "tests/support/app_fixture.h"
@@ -145,7 +146,7 @@ TEST_F(SaveScriptTest, WriteErrorIsReportedAndNothingIsRegisteredOrOpened) {
 }
 
 TEST_F(SaveScriptTest, F9InACalculatorSavesTheScriptOfTheDeviceLastShown) {
-    SetHostname(SwitchOf(form)->Switch_Hostname, "SW1");
+    SetHostname(SwitchOf(form)->Panel_Switch_Interfaces->Switch_Hostname, "SW1");
     Press(Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
     Press(Qt::Key_2, Qt::ControlModifier);
     ASSERT_TRUE(CalculatorOf<AndPanel>(form, "ANDIPSM1")->isVisible());

@@ -1,7 +1,9 @@
 // Checked lists with many rows: Check All / Uncheck All on an editor list beside the floor of
 // setting as many check states in a plain item model, and the rebuilds of a list (one row at a
 // time and in one batch; the saved-files register loaded from its file is in register_bench).
-// The lists are shown on the offscreen platform, as a user would see them.
+// The lists are shown on the offscreen platform, as a user would see them. These press the same
+// list again and again and give the mean; the first press on a list filled just before, which
+// is what a person meets, is measured in first_press_bench.
 #include "devices/checked_list.h"
 #include "platform/checked_list_view.h"
 

@@ -102,3 +102,36 @@ TEST(ScriptBuilder, TheDevicePartThenTheTrailerEndsEveryScript) {
               "hostname R1 enable password x      \tend");
     EXPECT_EQ(trailer.at(3).count('\t'), 2);
 }
+
+// Every line break is found wherever it stands in a line of any length, and the characters
+// just outside the break ranges stay as they are.
+TEST(ScriptBuilder, FindsEveryLineBreakAtEveryPlace) {
+    struct Lines : DeviceScriptSource {
+        QStringList lines;
+        void AppendDeviceScript(QStringList& out) override { out << lines; }
+    } source;
+    QStringList expected;
+    const QList<char16_t> breaks = {u'\n', 0x0B, 0x0C, u'\r', 0x85, 0x2028, 0x2029};
+    const QList<char16_t> kept = {u'\t', 0x0E,   0x20,   0x7E,   0x7F,   0x84,
+                                  0x86,  0x2027, 0x202A, 0x7FFF, 0x8000, 0xFFFF};
+    for (int length = 1; length <= 11; ++length) {
+        for (int at = 0; at < length; ++at) {
+            for (char16_t c : breaks) {
+                QString line(length, QLatin1Char('x'));
+                line[at] = QChar(c);
+                source.lines << line;
+                expected << QString(length, QLatin1Char('x')).replace(at, 1, QLatin1Char(' '));
+            }
+            for (char16_t c : kept) {
+                QString line(length, QLatin1Char('x'));
+                line[at] = QChar(c);
+                source.lines << line;
+                expected << line;
+            }
+        }
+    }
+    const QStringList built = BuildScript(&source);
+    ASSERT_EQ(built.size(), expected.size() + 5);
+    for (int i = 0; i < expected.size(); ++i)
+        ASSERT_EQ(built.at(i), expected.at(i)) << "line " << i;
+}

@@ -2,6 +2,7 @@
 #include "calculators/subnet_figures.h"
 #include "calculators/subnet_listing.h"
 #include "calculators/subnet_report.h"
+#include "platform/line_file.h"
 #include "tests/core/subnet_report_expectation.h"
 
 #include <gtest/gtest.h>
@@ -303,4 +304,23 @@ TEST(SubnetReport, NoRowsStillGivesHeadingAndBanner) {
     EXPECT_EQ(lines.at(2), " ");
     EXPECT_EQ(lines.at(3), " ");
     EXPECT_EQ(lines.at(5), "/**");
+}
+
+// The report as the file holds it is the report's lines with CR LF after each, formed at once.
+TEST(SubnetReport, BytesAreTheLinesAsTheFileHoldsThem) {
+    struct Case {
+        const char* name;
+        std::vector<SubnetRow> rows;
+    };
+    const std::vector<Case> cases = {
+        {"no rows", {}},
+        {"C /30", List("192.168.1.0", "C", 30).Rows},
+        {"A /10 (ranges of 26 and 27 characters)", List("10.0.0.0", "A", 10).Rows},
+        {"B /30 (16384 rows, long networks)", List("172.16.0.0", "B", 30).Rows},
+        {"A /22", List("10.0.0.0", "A", 22).Rows},
+        {"subnets of one and two addresses and the last address",
+         {{0, 0xC0A80100u, 1}, {1, 0xC0A80102u, 2}, {99999, 0xFFFFFFFCu, 4}, {7, 0, 16777216}}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SubnetReportBytes(c.rows), EncodeLines(SubnetReportLines(c.rows))) << c.name;
 }

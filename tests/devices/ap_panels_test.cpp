@@ -227,7 +227,7 @@ TEST_F(APSectionPanels, AddInterfaceAppendsUncheckedRowsDuplicatesIncluded) {
     Click(p->Button_AddAPInterface);
     EXPECT_EQ(Rows(p->LV_AP_Interfaces), (QStringList{"[ ] 1|transmit|left|40|frequency|5240",
                                                       "[ ] 1|transmit|left|40|frequency|5240"}));
-    EXPECT_EQ(p->LV_AP_Interfaces->headerItem()->text(5), "Number");
+    EXPECT_EQ(p->LV_AP_Interfaces->model()->headerData(5, Qt::Horizontal).toString(), "Number");
 }
 
 TEST_F(APSectionPanels, TheHostnameBoxFollowsItsEdit) {
@@ -349,7 +349,8 @@ TEST_F(APSectionPanels, NetworkEAPSwapsTheListLabelsNotTheCells) {
     Click(p->Button_AddAuthentication);
     EXPECT_EQ(Rows(p->LV_AP_Authe_Interfaces),
               (QStringList{"[ ] 0|office|network-eap|eaps|macs", "[ ] 0|office|shared|eaps|macs"}));
-    EXPECT_EQ(p->LV_AP_Authe_Interfaces->headerItem()->text(3), "MAC List");
+    EXPECT_EQ(p->LV_AP_Authe_Interfaces->model()->headerData(3, Qt::Horizontal).toString(),
+              "MAC List");
 }
 
 TEST_F(APSectionPanels, EnterInTheFirstListEditAddsOnlyWithACheckedSSID) {
@@ -570,6 +571,6 @@ TEST_F(APSectionPanels, SSIDAuthenticationAndEncryptionStartStates) {
     EXPECT_EQ(e->KeyLimit(), 10);
     EXPECT_FALSE(e->CB_AP_Encryption_TransmitKey->isChecked());
     EXPECT_FALSE(e->APTransmitKey);
-    EXPECT_EQ(e->LV_AP_Encryption->headerItem()->text(5), "");
-    EXPECT_EQ(s->LV_SSID->headerItem()->text(2), "");
+    EXPECT_EQ(e->LV_AP_Encryption->model()->headerData(5, Qt::Horizontal).toString(), "");
+    EXPECT_EQ(s->LV_SSID->model()->headerData(2, Qt::Horizontal).toString(), "");
 }

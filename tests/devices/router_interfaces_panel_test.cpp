@@ -5,6 +5,7 @@
 #include "devices/hostname_controls.h"
 #include "devices/router/router_interfaces_panel.h"
 #include "devices/router/router_security_panel.h"
+#include "devices/switch/switch_interfaces_panel.h"
 #include "platform/ip_address_edit.h"
 #include "platform/labeled_edit.h"
 #include "platform/scrolling_text.h"
@@ -212,9 +213,9 @@ TEST_F(RouterInterfaces, HostnameOfEachDeviceIsItsOwn) {
 
     // The switch's box, checked and unchecked, leaves the router's setting alone.
     RunView(form, "Switch1");
-    Type(SwitchOf(form)->Switch_Hostname->Edit()->Edit(), "SW1");
-    Click(SwitchOf(form)->Switch_Hostname->EnableBox());
-    Click(SwitchOf(form)->Switch_Hostname->EnableBox());
+    Type(SwitchOf(form)->Panel_Switch_Interfaces->Switch_Hostname->Edit()->Edit(), "SW1");
+    Click(SwitchOf(form)->Panel_Switch_Interfaces->Switch_Hostname->EnableBox());
+    Click(SwitchOf(form)->Panel_Switch_Interfaces->Switch_Hostname->EnableBox());
     EXPECT_EQ(hostnameLine(), QString()) << "the switch's script has no hostname";
     RunView(form, "Router1");
     EXPECT_EQ(hostnameLine(), "   hostname Core");

@@ -132,7 +132,7 @@ TEST_F(SwitchPanels, OwnTypeComboAfterTheRoutersAddAndOwnDescription) {
     Click(interfaces()->Button_Sw_AddInterface);
     EXPECT_EQ(LastInterfaceRow(),
               (QStringList{"VLAN 7", "10.7.7.1", "255.0.0.0", "office", "no shut"}));
-    EXPECT_EQ(interfaces()->LV_Sw_Interfaces->columnCount(), 5) << "no clock-rate cell";
+    EXPECT_EQ(interfaces()->LV_Sw_Interfaces->model()->columnCount(), 5) << "no clock-rate cell";
 
     // Emptied, the edit shows its placeholder again, which is no description.
     Retype(interfaces()->LE_Sw_Description, "");

@@ -27,10 +27,8 @@ protected:
 
     // Selects a row by a click on its second column, away from the check box.
     static void SelectRow(CheckedList* list, int row) {
-        QTreeWidgetItem* item = list->topLevelItem(row);
-        ASSERT_NE(item, nullptr);
-        list->scrollToItem(item);
-        const QRect r = list->visualItemRect(item);
+        ASSERT_TRUE(row >= 0 && row < list->RowCount());
+        const QRect r = RowRect(list, row);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           QPoint(list->columnViewportPosition(1) + 8, r.center().y()));
         ASSERT_EQ(list->SelectedRow(), row);

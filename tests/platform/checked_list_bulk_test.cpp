@@ -3,9 +3,11 @@
 #include "devices/checked_list.h"
 #include "platform/checked_list_view.h"
 
+#include <QAction>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -85,8 +87,7 @@ TEST(CheckedListRows, ClickAfterDeletionsReportsTheRowClicked) {
     list.AddRow({QStringLiteral("row 10")});
     QSignalSpy checks(&list, &CheckedListView::RowCheckChanged);
     for (int row : {0, 3, 4, 8}) {
-        QTreeWidgetItem* item = list.topLevelItem(row);
-        const QRect r = list.visualItemRect(item);
+        const QRect r = list.visualRect(list.RowIndex(row));
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
                           QPoint(r.left() + 10, r.center().y()));
         ASSERT_FALSE(checks.isEmpty());
@@ -141,4 +142,45 @@ TEST(CheckedListRows, HeaderIsAsHighAsTheToolkitsAndFitsItsCaptions) {
     for (int c = 0; c < int(captions.size()); ++c)
         EXPECT_GE(list.header()->sectionSizeHint(c), metrics.horizontalAdvance(captions.at(c)))
             << captions.at(c).toStdString();
+}
+
+// The view hears of Check All once, for the range of rows it turned, and of a deletion once.
+TEST(CheckedListRows, CheckAllTellsTheViewOnceAboutTheRowsItTurned) {
+    CheckedList list(QStringLiteral("LV_Test"), {"Command"});
+    for (int r = 0; r < 1000; ++r)
+        list.AddRow({QStringLiteral("row %1").arg(r)}, r < 10 || r == 999);
+    QSignalSpy changed(list.model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy removed(list.model(), &QAbstractItemModel::rowsRemoved);
+    list.CheckAll();
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toModelIndex().row(), 10);
+    EXPECT_EQ(changed.at(0).at(1).toModelIndex().row(), 998);
+    list.CheckAll();
+    EXPECT_EQ(changed.count(), 1) << "nothing turned, nothing to tell";
+    list.SetChecked(500, false);
+    ASSERT_EQ(changed.count(), 2);
+    EXPECT_EQ(changed.at(1).at(0).toModelIndex(), changed.at(1).at(1).toModelIndex());
+    list.DeleteRow(3);
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(removed.at(0).at(1).toInt(), 3);
+    EXPECT_EQ(removed.at(0).at(2).toInt(), 3);
+    EXPECT_EQ(list.RowCells(3), QStringList{"row 4"});
+}
+
+// Clearing the rows gives up the selection as a deselection the list reports, so the Delete
+// item is disabled again.
+TEST(CheckedListRows, ClearingTheRowsReportsTheSelectionGone) {
+    CheckedList list(QStringLiteral("LV_Test"), {"Command"});
+    list.SetDeleteItem("PopupMenu_Test", "DeleteTest", "Delete", "Select a row");
+    for (int r = 0; r < 5; ++r)
+        list.AddRow({QStringLiteral("row %1").arg(r)});
+    list.SelectRow(2);
+    ASSERT_TRUE(list.DeleteItem()->isEnabled());
+    QSignalSpy selections(&list, &CheckedListView::RowSelected);
+    list.ClearRows();
+    ASSERT_EQ(selections.count(), 1);
+    EXPECT_EQ(selections.at(0), (QList<QVariant>{2, false}));
+    EXPECT_FALSE(list.DeleteItem()->isEnabled());
+    EXPECT_EQ(list.SelectedRow(), -1);
+    EXPECT_EQ(list.RowCount(), 0);
 }

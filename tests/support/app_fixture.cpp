@@ -126,11 +126,16 @@ void AppFixture::Retype(QLineEdit* edit, const QString& text) {
         QTest::keyClicks(edit, text);
 }
 
+QRect AppFixture::RowRect(CheckedListView* list, int row) {
+    const QModelIndex first = list->RowIndex(row);
+    list->scrollTo(first);
+    return list->visualRect(first) |
+           list->visualRect(first.siblingAtColumn(list->model()->columnCount() - 1));
+}
+
 void AppFixture::ClickCheckBox(CheckedListView* list, int row) {
-    QTreeWidgetItem* item = list->topLevelItem(row);
-    ASSERT_NE(item, nullptr);
-    list->scrollToItem(item);
-    const QRect r = list->visualItemRect(item);
+    ASSERT_TRUE(row >= 0 && row < list->RowCount());
+    const QRect r = RowRect(list, row);
     // The check box sits at the left of the first column.
     const QPoint at(r.left() + 10, r.center().y());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);

@@ -62,6 +62,9 @@ protected:
     static void Retype(class QLineEdit* edit, const QString& text);
     // Checks or unchecks a list row by clicking its check box.
     static void ClickCheckBox(class CheckedListView* list, int row);
+    // The rectangle a list row takes in the list's viewport, across all its columns; the row
+    // is scrolled into view first.
+    static QRect RowRect(class CheckedListView* list, int row);
 
     RouterDevice* Router() const { return RouterOf(form); }
     AccessPointDevice* AccessPoint() const { return AccessPointOf(form); }
