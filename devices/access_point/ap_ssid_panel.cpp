@@ -115,6 +115,8 @@ void APSSIDPanel::LE_SSIDKeyDown(int Key) {
 
 // Also runs after a deletion, so the choices never offer a row that is gone.
 void APSSIDPanel::LV_SSIDChange() {
+    if (SSIDChoicesRefresh.Postpone())
+        return;
     const QStringList choices = SSIDChoiceItems(SSIDRows());
     const bool anyRow = LV_SSID->RowCount() > 0;
     CB_SSID_VLAN->clear();
@@ -139,11 +141,11 @@ void APSSIDPanel::LE_SSID_VLANKeyDown(int Key) {
 }
 
 void APSSIDPanel::Button_SSID_CheckAllClick() {
-    LV_SSID->CheckAll();
+    SSIDChoicesRefresh.Run([this] { LV_SSID->CheckAll(); }, [this] { LV_SSIDChange(); });
 }
 
 void APSSIDPanel::Button_SSID_UncheckAllClick() {
-    LV_SSID->UncheckAll();
+    SSIDChoicesRefresh.Run([this] { LV_SSID->UncheckAll(); }, [this] { LV_SSIDChange(); });
 }
 
 void APSSIDPanel::Button_SSID_VLANs_CheckAllClick() {

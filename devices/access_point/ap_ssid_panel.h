@@ -7,6 +7,7 @@
 
 #include "devices/access_point/ssid_row.h"
 #include "devices/access_point/ssid_vlan_row.h"
+#include "devices/bulk_refresh.h"
 #include "devices/checked_row.h"
 
 #include <QVector>
@@ -65,4 +66,8 @@ Q_SIGNALS:
     // The SSID choices after a change of the SSID list: one per checked row, in row order;
     // anyRow tells whether the list holds a row at all, checked or not.
     void SSIDChoicesChanged(const QStringList& choices, bool anyRow);
+
+private:
+    // The SSID choices follow a Check All or Uncheck All once, at its end.
+    BulkRefresh SSIDChoicesRefresh;
 };

@@ -130,6 +130,8 @@ void SwitchVLANsPanel::Button_AddVLANClick() {
 }
 
 void SwitchVLANsPanel::LV_Sw_VLANsChange() {
+    if (VLANChoiceRefresh.Postpone())
+        return;
     if (LV_Sw_VLANs->RowCount() == 0)
         return;
     FillVLANChoice();
@@ -144,11 +146,11 @@ void SwitchVLANsPanel::FillVLANChoice() {
 }
 
 void SwitchVLANsPanel::Button_CheckAll_Sw_VLANsClick() {
-    LV_Sw_VLANs->CheckAll();
+    VLANChoiceRefresh.Run([this] { LV_Sw_VLANs->CheckAll(); }, [this] { LV_Sw_VLANsChange(); });
 }
 
 void SwitchVLANsPanel::Button_UncheckAll_Sw_VLANsClick() {
-    LV_Sw_VLANs->UncheckAll();
+    VLANChoiceRefresh.Run([this] { LV_Sw_VLANs->UncheckAll(); }, [this] { LV_Sw_VLANsChange(); });
 }
 
 void SwitchVLANsPanel::CB_Sw_SelectInterfaceChange() {

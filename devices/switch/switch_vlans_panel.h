@@ -4,6 +4,7 @@
 // a port taken from its pool, and the checked list of access ports; deleting a port row gives
 // its port back to the pool.
 
+#include "devices/bulk_refresh.h"
 #include "devices/checked_row.h"
 #include "devices/switch/port2vlan_row.h"
 #include "devices/switch/vlan_row.h"
@@ -65,4 +66,7 @@ public:
 private:
     // The checked VLAN rows' numbers, in row order, the first chosen.
     void FillVLANChoice();
+
+    // The VLAN choice follows a Check All or Uncheck All once, at its end.
+    BulkRefresh VLANChoiceRefresh;
 };

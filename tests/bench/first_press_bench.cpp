@@ -15,6 +15,7 @@
 #include "devices/router/router_device.h"
 #include "devices/router/router_interfaces_panel.h"
 #include "devices/router/router_routing_protocols_panel.h"
+#include "devices/switch/switch_vlans_panel.h"
 #include "platform/ip_address_edit.h"
 #include "platform/section_tab_bar.h"
 #include "tests/bench/paired_median.h"
@@ -108,6 +109,38 @@ void BM_FirstCheckAll(benchmark::State& state) {
         [&] { plain.Fill(count); }, [&] { plain.CheckAll(); });
     if (list && int(list->CheckedRows().size()) != count)
         state.SkipWithError("not every row was checked");
+}
+
+// The switch's VLAN list, whose VLAN choice reads every row: the first Check All still costs
+// the rows once, not the square of them.
+void BM_FirstCheckAllVLANs(benchmark::State& state) {
+    const int count = int(state.range(0));
+    std::unique_ptr<QWidget> window;
+    SwitchVLANsPanel* panel = nullptr;
+    PlainChecks plain;
+    PairedRounds(
+        state,
+        [&] {
+            window.reset();
+            window = std::make_unique<QWidget>();
+            window->resize(700, 420);
+            panel = new SwitchVLANsPanel(window.get());
+            panel->resize(684, 400);
+            QList<QStringList> rows;
+            rows.reserve(count);
+            for (int r = 0; r < count; ++r)
+                rows.append({QString::number(r % 4094 + 1), QStringLiteral("vlan%1").arg(r)});
+            panel->LV_Sw_VLANs->AddRows(rows);
+            window->show();
+            QApplication::processEvents();
+        },
+        [&] {
+            panel->Button_CheckAll_Sw_VLANsClick();
+            QApplication::processEvents();
+        },
+        [&] { plain.Fill(count); }, [&] { plain.CheckAll(); });
+    if (panel && panel->CB_Sw_SelectVLAN->count() != count)
+        state.SkipWithError("the VLAN choice does not hold every VLAN");
 }
 
 // Check All or Uncheck All right after the first row was deleted (which moves every other row
@@ -307,6 +340,11 @@ BENCHMARK(BM_FirstCheckAll)
     ->Iterations(9)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstCheckAll)->Arg(100000)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstCheckAllVLANs)
+    ->Arg(10000)
+    ->Arg(40000)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CheckAllAfterDelete)->Arg(40000)->Iterations(9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UncheckAllAfterDelete)->Arg(40000)->Iterations(9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RoutingProtocolsTabShown)

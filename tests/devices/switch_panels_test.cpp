@@ -247,6 +247,10 @@ TEST_F(SwitchPanels, VLANChoiceFollowsTheCheckedRows) {
     EXPECT_EQ(VLANChoices(), QStringList{});
     Click(v->Button_CheckAll_Sw_VLANs);
     EXPECT_EQ(VLANChoices(), (QStringList{"10", "30", "30"}));
+    v->CB_Sw_SelectVLAN->setCurrentIndex(2);
+    Click(v->Button_CheckAll_Sw_VLANs);
+    EXPECT_EQ(v->CB_Sw_SelectVLAN->currentIndex(), 2)
+        << "a press that turns no row keeps the choice";
     while (list->RowCount() > 0)
         DeleteRow(list, 0);
     EXPECT_EQ(VLANChoices(), QStringList{});
