@@ -19,6 +19,7 @@
 #include "platform/ip_address_edit.h"
 #include "platform/section_tab_bar.h"
 #include "tests/bench/paired_median.h"
+#include "tests/bench/subnet_panel_fixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -301,13 +302,7 @@ void BM_PreviewInterfaces(benchmark::State& state) {
 // floor appends as many lines of the report's width to one buffer.
 void BM_SaveSubnets(benchmark::State& state) {
     PrefixLength prefix;
-    auto panel = std::make_unique<SubnetingPanel>(prefix, nullptr);
-    panel->resize(684, 400);
-    panel->CB_ClassChange();
-    panel->CB_SubnetMask->setCurrentIndex(panel->CB_SubnetMask->findText(QStringLiteral("/22")));
-    panel->CB_SubnetMaskChange();
-    panel->IPAddress->setText(QStringLiteral("10.0.0.0"));
-    panel->show();
+    auto panel = ClassASlash22Panel(prefix);
     panel->Button_GetSubnetsClick();
     QApplication::processEvents();
     qsizetype handed = 0;

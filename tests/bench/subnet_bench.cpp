@@ -6,6 +6,7 @@
 #include "calculators/subneting_panel.h"
 #include "platform/ip_address_edit.h"
 #include "platform/prefix_length.h"
+#include "tests/bench/subnet_panel_fixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -49,14 +50,7 @@ void Fill(QTreeView* list) {
 
 void BM_GetSubnetsUntilFilled(benchmark::State& state) {
     PrefixLength prefix;
-    auto panel = std::make_unique<SubnetingPanel>(prefix, nullptr);
-    panel->resize(684, 400);
-    panel->CB_ClassChange();
-    panel->CB_SubnetMask->setCurrentIndex(panel->CB_SubnetMask->findText(QStringLiteral("/22")));
-    panel->CB_SubnetMaskChange();
-    panel->IPAddress->setText(QStringLiteral("10.0.0.0"));
-    panel->show();
-    QCoreApplication::processEvents();
+    auto panel = ClassASlash22Panel(prefix);
     for (auto _ : state) {
         panel->Button_GetSubnetsClick();
         Fill(panel->LV_Subnets);

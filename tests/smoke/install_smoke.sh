@@ -39,14 +39,7 @@ PID=$!
 wait_for_window
 [ -n "$WIN" ] || fail "the installed program showed no window"
 sleep 0.3
-focus_window
-xdotool key --window "$WIN" ctrl+q
-for _ in $(seq 1 30); do
-  kill -0 "$PID" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$PID" 2>/dev/null && fail "the installed program did not end after Ctrl+Q"
-wait "$PID" || fail "the installed program ended with an error"
+close_with_ctrl_q || fail "the installed program did not end well after Ctrl+Q"
 # Installed beside its desktop entry, the program keeps the register in the user's data folder.
 [ -f "$XDG_DATA_HOME/Veyo/Veyo NOSKA QTV/files_saved.ini" ] || fail "no register in the data folder"
 [ ! -e "$PREFIX/bin/files_saved.ini" ] || fail "the register was written into bin/"

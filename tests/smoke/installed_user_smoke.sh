@@ -137,14 +137,7 @@ run_case() {
   accept_dialog "Save Subnets..."
   wait_for_file "$report" || fail "$what: the report is not in the documents folder"
 
-  focus_window
-  xdotool key --window "$WIN" ctrl+q
-  for _ in $(seq 1 30); do
-    kill -0 "$PID" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$PID" 2>/dev/null && fail "$what: the program did not end after Ctrl+Q"
-  wait "$PID" || fail "$what: the program ended with an error"
+  close_with_ctrl_q || fail "$what: the program did not end well after Ctrl+Q"
   PID=""
 
   local register="$data/files_saved.ini"

@@ -22,3 +22,16 @@ wait_for_window() {
 focus_window() {
   xdotool windowactivate --sync "$WIN" 2>/dev/null || xdotool windowfocus "$WIN"
 }
+
+# Ctrl+Q to the focused window WIN; true once the program PID has ended within three seconds
+# without an error.
+close_with_ctrl_q() {
+  focus_window
+  xdotool key --window "$WIN" ctrl+q
+  for _ in $(seq 1 30); do
+    kill -0 "$PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$PID" 2>/dev/null && return 1
+  wait "$PID"
+}
