@@ -29,15 +29,16 @@ error_boxes() {
   xdotool search --onlyvisible --name "^Error$" 2>/dev/null | wc -l
 }
 
-# Waits up to a second for an error box, then closes it with Enter.
+# Waits up to two seconds for an error box (a paste's megabyte comes over the X connection
+# first), then closes it with Enter.
 answer_error_box() {
   local shown=0
-  for _ in $(seq 1 10); do
+  for _ in $(seq 1 20); do
     shown=$(error_boxes)
     [ "$shown" -gt 0 ] && break
     sleep 0.1
   done
-  [ "$shown" -gt 0 ] || fail "$1: no answer within a second"
+  [ "$shown" -gt 0 ] || fail "$1: no answer within two seconds"
   BOX=$(xdotool search --onlyvisible --name "^Error$" 2>/dev/null | tail -n 1)
   xdotool windowactivate --sync "$BOX" 2>/dev/null || xdotool windowfocus "$BOX" 2>/dev/null
   sleep 0.2
@@ -49,9 +50,24 @@ answer_error_box() {
   fail "$1: the error box did not close"
 }
 
+header_now() {
+  xwd -silent -id "$WIN" | python3 "$(dirname "$0")/region_sum.py" 16 144 684 24
+}
+
 header() {
   sleep 0.6
-  xwd -silent -id "$WIN" | python3 "$(dirname "$0")/region_sum.py" 16 144 684 24
+  header_now
+}
+
+# True once the header differs from $1, looked at for two seconds: the megabyte still has to come
+# over the X connection from the clipboard's owner, which a loaded machine makes slow; a window
+# that froze on the paste (as it did for minutes) stays caught.
+header_changes_from() {
+  for _ in $(seq 1 10); do
+    sleep 0.2
+    [ "$(header_now)" != "$1" ] && return 0
+  done
+  return 1
 }
 
 "$WORK/noska-qtv" &
@@ -86,7 +102,7 @@ answer_error_box "the 1 MB paste into the first memo"
 ROUTER=$(header)
 paste_into 450
 xdotool key --window "$WIN" ctrl+alt+a
-[ "$(header)" != "$ROUTER" ] || fail "the window did not answer Ctrl+Alt+A after the second paste"
+header_changes_from "$ROUTER" || fail "the window did not answer Ctrl+Alt+A after the second paste"
 kill "$OWNER" 2>/dev/null
 OWNER=""
 
