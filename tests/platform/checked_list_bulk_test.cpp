@@ -19,6 +19,11 @@ struct BulkCase {
     bool checkAll;    // Check All, else Uncheck All
 };
 
+// A failure names the case, not its bytes.
+void PrintTo(const BulkCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CheckedListBulk : public ::testing::TestWithParam<BulkCase> {};
 
 TEST_P(CheckedListBulk, EveryTurnedRowIsReportedOnceInOrder) {

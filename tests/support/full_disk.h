@@ -17,12 +17,17 @@
 #include <QTemporaryDir>
 
 #include <fcntl.h>
+#include <ostream>
 #include <sys/mount.h>
 #include <unistd.h>
 
 class FullDisk {
 public:
     enum class Kind { Tmpfs, Seam };
+    // A failure names the way the disk is full, not its bytes.
+    friend void PrintTo(Kind kind, std::ostream* os) {
+        *os << (kind == Kind::Tmpfs ? "a full tmpfs" : "the write seam");
+    }
 
     explicit FullDisk(Kind kind) : kind_(kind) {
         if (kind_ == Kind::Tmpfs)
