@@ -1,7 +1,36 @@
 #include "platform/program_look.h"
 
 #include <QApplication>
+#include <QProxyStyle>
 #include <QStyle>
+
+namespace {
+
+// The secret edits mask with the same large dot whatever the desktop's theme asks for (a GTK
+// theme asks for a smaller one), and show no typed character before it is masked.
+constexpr int kMaskCharacter = 0x25CF;
+
+class ProgramStyle : public QProxyStyle {
+public:
+    ProgramStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return kMaskCharacter;
+        if (hint == SH_LineEdit_PasswordMaskDelay)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// Whether the style in use masks secrets as the program does.
+bool MasksAsTheProgram(const QStyle* style) {
+    return style->styleHint(QStyle::SH_LineEdit_PasswordCharacter) == kMaskCharacter &&
+           style->styleHint(QStyle::SH_LineEdit_PasswordMaskDelay) == 0;
+}
+
+} // namespace
 
 QFont ProgramFont() {
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -52,6 +81,9 @@ void UseProgramLook() {
     // would move them.
     if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
         QApplication::setStyle(QStringLiteral("Fusion"));
+    // A desktop theme that masks secrets otherwise gets Fusion wrapped to mask them as here.
+    if (!MasksAsTheProgram(QApplication::style()))
+        QApplication::setStyle(new ProgramStyle);
     QApplication::setFont(ProgramFont());
     QApplication::setPalette(ProgramPalette());
 }
