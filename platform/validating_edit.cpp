@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QValidator>
+#include <utility>
 
 namespace {
 
@@ -139,6 +140,11 @@ void ValidatingEdit::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
 }
 
+void ValidatingEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    selectOnRelease_ = event->reason() == Qt::MouseFocusReason;
+}
+
 void ValidatingEdit::focusOutEvent(QFocusEvent* event) {
     ApplyRange();
     QLineEdit::focusOutEvent(event);
@@ -167,4 +173,8 @@ void ValidatingEdit::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     QLineEdit::mouseReleaseEvent(event);
+    // Unless the click was a drag that selected part of the digits.
+    if (std::exchange(selectOnRelease_, false) && event->button() == Qt::LeftButton &&
+        !hasSelectedText())
+        selectAll();
 }

@@ -4,7 +4,9 @@
 // "-" anywhere, so a text that is no number can stand in it while typed. An edit with a value
 // range applies it when it loses the focus and when text is pasted into it: the value is held
 // to the range and shown as a plain decimal number. Line breaks and control characters never
-// enter it; pasted text keeps only the characters the edit takes.
+// enter it; pasted text keeps only the characters the edit takes. The click that brings the
+// focus into it selects its digits, as Tab does, so what is typed next replaces them; a later
+// click places the caret.
 
 #include <QLineEdit>
 #include <optional>
@@ -35,6 +37,7 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -46,4 +49,6 @@ private:
     Format format_;
     QString allowed_;
     std::optional<std::pair<int, int>> range_;
+    // The focus came in with a click: its release selects the digits.
+    bool selectOnRelease_ = false;
 };

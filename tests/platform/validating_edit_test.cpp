@@ -178,3 +178,19 @@ TEST(ValidatingEdit, KeyDownIsRaisedForEveryKey) {
     ASSERT_EQ(keys.count(), 2);
     EXPECT_EQ(keys.at(1).at(0).toInt(), int(Qt::Key_X));
 }
+
+// The click that brings the focus in selects the digits, so typing replaces the "0" instead of
+// joining it; a second click places the caret, so one digit can still be changed.
+TEST(ValidatingEdit, TheClickThatBringsTheFocusSelectsTheDigits) {
+    auto w = Decimal();
+    w->edit->setText("0");
+    w->Leave();
+    QTest::mouseClick(w->edit, Qt::LeftButton, {}, QPoint(90, 11));
+    ASSERT_TRUE(w->edit->hasFocus());
+    QTest::keyClicks(w->edit, "192");
+    EXPECT_EQ(w->edit->text(), "192");
+    QTest::mouseClick(w->edit, Qt::LeftButton, {}, QPoint(90, 11));
+    EXPECT_FALSE(w->edit->hasSelectedText());
+    QTest::keyClick(w->edit, Qt::Key_Backspace);
+    EXPECT_EQ(w->edit->text(), "19");
+}
