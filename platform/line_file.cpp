@@ -135,8 +135,8 @@ void WriteInPlace(const QString& path, const QByteArray& bytes, const QString& o
     if (::fstat(fd, &st) != 0)
         throw CannotWrite(path, qt_error_string(errno));
     const qint64 oldSize = st.st_size;
-    // Only the part the new content covers needs keeping: the rest is cut last.
-    QByteArray old(qsizetype(std::min<qint64>(oldSize, bytes.size())), '\0');
+    // All of it is kept: a shorter new content cuts the file before its sync, which may fail.
+    QByteArray old(qsizetype(oldSize), '\0');
     for (qsizetype done = 0; done < old.size();) {
         const ssize_t n = ::pread(fd, old.data() + done, size_t(old.size() - done), done);
         if (n < 0 && errno == EINTR)
@@ -180,13 +180,17 @@ mode_t NewFileMode() {
 
 // Replaced whole or not at all, through a temporary file of a name that is plainly the
 // program's (UnfinishedFilePattern), so that one left by a killed program can be known again.
-void ReplaceThroughTemporary(const QString& path, const QByteArray& bytes) {
+void ReplaceThroughTemporary(const QString& name, const QByteArray& bytes) {
+    // A link to a file (a settings folder kept elsewhere, say) stays a link: the file it points
+    // at is the one replaced, next to which the temporary file is made.
+    const QString target = QFileInfo(name).canonicalFilePath();
+    const QString path = target.isEmpty() ? name : target;
     struct stat st {};
     const mode_t mode = ::stat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & 07777)
                                                                               : NewFileMode();
     QTemporaryFile file(path + QLatin1String(kUnfinishedInfix) + QStringLiteral("XXXXXX"));
     if (!file.open())
-        throw CannotCreate(path, file.errorString());
+        throw CannotCreate(name, file.errorString());
     QString reason;
     if (::fchmod(file.handle(), mode) != 0)
         reason = qt_error_string(errno);
@@ -201,7 +205,7 @@ void ReplaceThroughTemporary(const QString& path, const QByteArray& bytes) {
                                      QFile::encodeName(path).constData()) != 0)
         reason = qt_error_string(errno);
     if (!reason.isEmpty())
-        throw CannotWrite(path, reason); // the temporary file goes with file
+        throw CannotWrite(name, reason); // the temporary file goes with file
     file.setAutoRemove(false);
 }
 

@@ -166,6 +166,15 @@ TEST_F(LineFileTest, ALinkToARegularFileReplacesItsTarget) {
     EXPECT_TRUE(QFileInfo(Path("link.txt")).isSymLink());
 }
 
+// So it is for a file never written in place (the register, the settings): the link stays.
+TEST_F(LineFileTest, ALinkToAFileNeverWrittenInPlaceStaysALink) {
+    Write(Path("target.ini"), "old\r\n");
+    ASSERT_TRUE(QFile::link(Path("target.ini"), Path("link.ini")));
+    WriteFileBytes(Path("link.ini"), "new\r\n", InPlace::Never);
+    EXPECT_EQ(Read(Path("target.ini")), "new\r\n");
+    EXPECT_TRUE(QFileInfo(Path("link.ini")).isSymLink());
+}
+
 TEST_F(LineFileTest, ACreatedFileIsNewOrNotWrittenAtAll) {
     CreateLinesFile(Path("trace.txt"), {"i = 0", "net_ip = 10.1.1.0"});
     EXPECT_EQ(Read(Path("trace.txt")), "i = 0\r\nnet_ip = 10.1.1.0\r\n");
