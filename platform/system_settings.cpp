@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <optional>
 
 #include <cerrno>
@@ -75,7 +76,10 @@ QByteArray ReadSettingsFile(const QString& path) {
                    .arg(Shown(path), KindOf(st.st_mode)));
         return {};
     }
-    QByteArray bytes = file.read(kSettingsMaxBytes + 1);
+    // As much as the file holds (one byte more tells a file that grew past the limit), not a
+    // buffer of the limit's size for a file of a few lines.
+    QByteArray bytes =
+        file.read(std::min<qint64>(qint64(st.st_size), qint64(kSettingsMaxBytes)) + 1);
     if (bytes.size() > kSettingsMaxBytes) {
         Notice(QStringLiteral("The settings file \"%1\" is larger than 4 MB, far more than any "
                               "settings; it is not read, and the shipped settings are used.")
