@@ -293,9 +293,7 @@ void TForm1::ShowMessageBox(const QString& text) {
 }
 
 void TForm1::ShowDeviceButtons(bool show) {
-    for (QWidget* w : {static_cast<QWidget*>(TabBar_DeviceSections),
-                       static_cast<QWidget*>(Button_Preview), static_cast<QWidget*>(Button_Save)})
-        ShowAndEnable(w, show);
+    ShowAndEnable({TabBar_DeviceSections, Button_Preview, Button_Save}, show);
 }
 
 void TForm1::SetDeviceMode(bool active) {

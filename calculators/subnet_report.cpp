@@ -5,6 +5,7 @@
 
 namespace {
 
+// The report's fixed lines, before and after the rows.
 const char* const kHeading[] = {
     "Sub #  Network IP           Host Range                  Broadcast IP",
     "--------------------------------------------------------------------", " "};
@@ -58,13 +59,12 @@ QString SubnetReportLine(const SubnetRow& row) {
 QStringList SubnetReportLines(const std::vector<SubnetRow>& rows) {
     QStringList lines;
     lines.reserve(int(rows.size()) + 8);
-    lines << QStringLiteral("Sub #  Network IP           Host Range                  Broadcast IP")
-          << QString(68, QLatin1Char('-')) << QStringLiteral(" ");
+    for (const char* line : kHeading)
+        lines << QLatin1String(line);
     for (const SubnetRow& row : rows)
         lines << SubnetReportLine(row);
-    lines << QStringLiteral(" ") << QStringLiteral(" ") << QStringLiteral("/**")
-          << QStringLiteral(" *\t\tsubnetting provided by Veyo NOSKA QTV v.5")
-          << QStringLiteral(" */");
+    for (const char* line : kClosing)
+        lines << QLatin1String(line);
     return lines;
 }
 

@@ -103,6 +103,11 @@ QString AndOctets(int a, int b) {
 }
 
 QString AndAddresses(const QString& address, const QString& mask) {
+    // Four octets each: the AND of the two numbers. Anything else goes octet by octet, which
+    // reports a part that is no number.
+    if (const std::optional<quint32> value = AddressValue(address), maskValue = AddressValue(mask);
+        value && maskValue)
+        return AddressText(*value & *maskValue);
     const DottedParts addressParts = SplitDotted(address);
     const DottedParts maskParts = SplitDotted(mask);
     DottedParts network;

@@ -167,10 +167,7 @@ void APInterfacesPanel::FillChannelList(QString Radio, const QString& ChannelMod
 }
 
 void APInterfacesPanel::ShowChannelControls(bool Show) {
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{Label_AP_Type, CB_Type, Label_AP_Number, CB_Number}) {
-        ShowAndEnable(w, Show);
-    }
+    ShowAndEnable({Label_AP_Type, CB_Type, Label_AP_Number, CB_Number}, Show);
 }
 
 void APInterfacesPanel::SetChannelControls(quint8 Flag) {

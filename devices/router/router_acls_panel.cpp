@@ -129,10 +129,7 @@ QVector<Checked<AccessGroupRow>> RouterACLsPanel::AccessGroupRows() const {
 }
 
 void RouterACLsPanel::ShowACLExtendedControls(bool show) {
-    for (QWidget* w : std::initializer_list<QWidget*>{CB_Protocols, CB_Equal, LE_PortApp, CB_Dest,
-                                                      ACL_Dest_IP, ACL_Dest_SM}) {
-        ShowAndEnable(w, show);
-    }
+    ShowAndEnable({CB_Protocols, CB_Equal, LE_PortApp, CB_Dest, ACL_Dest_IP, ACL_Dest_SM}, show);
 }
 
 void RouterACLsPanel::EnableACLSource(bool enable) {

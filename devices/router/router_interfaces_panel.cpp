@@ -177,10 +177,7 @@ void RouterInterfacesPanel::ShowDTEDCE(bool show) {
 }
 
 void RouterInterfacesPanel::ShowClockRate(bool show) {
-    for (QWidget* w :
-         {static_cast<QWidget*>(Label_ClockRate), static_cast<QWidget*>(CB_ClockRate)}) {
-        ShowAndEnable(w, show);
-    }
+    ShowAndEnable({Label_ClockRate, CB_ClockRate}, show);
 }
 
 void RouterInterfacesPanel::RB_DCEClick() {

@@ -31,12 +31,6 @@ LabeledEdit* ProtocolEdit(const QString& caption, const char* name, int top, int
     return edit;
 }
 
-void ShowMembers(std::initializer_list<QWidget*> members, bool show) {
-    for (QWidget* member : members) {
-        ShowAndEnable(member, show);
-    }
-}
-
 // Both groups that show the box put it just below their last control, clear of the metric edit.
 const QPoint kNoAutoSummaryOSPFPlace(160, 134);
 const QPoint kNoAutoSummaryEIGRPPlace(160, 134);
@@ -132,17 +126,6 @@ RouterRoutingProtocolsPanel::RouterRoutingProtocolsPanel(QWidget* parent) : QWid
             Guard(this, &P::Button_RP_UncheckAllClick));
 }
 
-namespace {
-
-// The network an interface lies in. Addresses of four octets are ANDed as numbers; anything
-// else takes the octet-by-octet routine, which reports a part that is no number.
-QString NetworkOf(const QString& ip, const QString& mask) {
-    const std::optional<quint32> address = AddressValue(ip), maskValue = AddressValue(mask);
-    return address && maskValue ? AddressText(*address & *maskValue) : AndAddresses(ip, mask);
-}
-
-} // namespace
-
 void RouterRoutingProtocolsPanel::SetAdvertisedInterfaces(
     const QList<RouterInterfaceRow>& checkedInterfaces) {
     // The rows are formed first and go in in one insertion each; an address that is no number
@@ -159,7 +142,7 @@ void RouterRoutingProtocolsPanel::SetAdvertisedInterfaces(
     try {
         for (const RouterInterfaceRow& row : checkedInterfaces) {
             // The cells of an RPInterfaceRow: Int, Network, IP, SM.
-            advertised.append({row.name, NetworkOf(row.ip, row.mask), row.ip, row.mask});
+            advertised.append({row.name, AndAddresses(row.ip, row.mask), row.ip, row.mask});
             choices.append(QLatin1Char(' ') + row.name);
         }
     } catch (...) {
@@ -190,25 +173,26 @@ QVector<Checked<RPInterfaceRow>> RouterRoutingProtocolsPanel::AdvertiseRows() co
 
 void RouterRoutingProtocolsPanel::ShowOSPFControls(bool show) {
     LE_RP_Number->EditLabel()->setText(QStringLiteral("OSPF #:"));
-    ShowMembers({LE_RP_Number, LE_RID, CB_OSPF_Interfaces, LE_Area, Button_AddArea, CB_Area}, show);
+    ShowAndEnable({LE_RP_Number, LE_RID, CB_OSPF_Interfaces, LE_Area, Button_AddArea, CB_Area},
+                  show);
     CB_NOAutoSummary->move(kNoAutoSummaryOSPFPlace);
-    ShowMembers({CB_NOAutoSummary}, show);
+    ShowAndEnable({CB_NOAutoSummary}, show);
 }
 
 void RouterRoutingProtocolsPanel::ShowIGRPControls(bool show) {
     LE_RP_Number->EditLabel()->setText(QStringLiteral("AS #:"));
-    ShowMembers({LE_RP_Number, LE_IGRP_Variance, LE_IGRP_HopCounts, LE_IGRP_Metric}, show);
+    ShowAndEnable({LE_RP_Number, LE_IGRP_Variance, LE_IGRP_HopCounts, LE_IGRP_Metric}, show);
 }
 
 void RouterRoutingProtocolsPanel::ShowEIGRPControls(bool show) {
     LE_RP_Number->EditLabel()->setText(QStringLiteral("AS #:"));
-    ShowMembers({LE_RP_Number, LE_IGRP_Variance, LE_IGRP_Metric}, show);
+    ShowAndEnable({LE_RP_Number, LE_IGRP_Variance, LE_IGRP_Metric}, show);
     CB_NOAutoSummary->move(kNoAutoSummaryEIGRPPlace);
-    ShowMembers({CB_NOAutoSummary}, show);
+    ShowAndEnable({CB_NOAutoSummary}, show);
 }
 
 void RouterRoutingProtocolsPanel::ShowISISControls(bool show) {
-    ShowMembers({CB_ISIS_Type}, show);
+    ShowAndEnable({CB_ISIS_Type}, show);
 }
 
 void RouterRoutingProtocolsPanel::CB_RPsChange() {

@@ -34,8 +34,7 @@ SwitchInterfacesPanel::SwitchInterfacesPanel(PrefixLength& prefixLength, QWidget
     Edit_Vlan_Number = Named(new QLineEdit(this), "Edit_Vlan_Number");
     Edit_Vlan_Number->setGeometry(128, 46, 60, 24);
     KeepSingleLine(Edit_Vlan_Number);
-    Edit_Vlan_Number->setVisible(false);
-    Edit_Vlan_Number->setEnabled(false);
+    ShowAndEnable(Edit_Vlan_Number, false);
     CB_SW_FastEthernet_Number =
         Combo("CB_SW_FastEthernet_Number", SwitchFastEthernetNumbers(), {128, 46, 60, 24}, this);
 
